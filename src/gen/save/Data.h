@@ -1,0 +1,20 @@
+// The saved game as the JSON text of its files.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "gen/save/SavedGame.h"
+
+namespace pelloran::Data {
+
+std::string encode(const SavedGame& game);
+
+// Nothing unless the text has the saved game's shape and every number is within the game's limits.
+// Type names are not checked here. A deck slot or a worn item that names nothing comes back empty.
+std::optional<SavedGame> decode(std::string_view text);
+
+bool isJson(std::string_view text);
+
+}  // namespace pelloran::Data
