@@ -1,0 +1,94 @@
+#include "questParam/quests.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "gen/catalog/Color.h"
+#include "questParam/QuestContentParam.h"
+
+namespace pelloran {
+namespace {
+
+bool hasTargetInItsWaves(const QuestParam& quest) {
+  return std::ranges::any_of(
+      quest.wave, [&](const Wave& wave) { return std::ranges::count(wave, quest.changeWave->target) > 0; });
+}
+
+ClearedStages clearedChapters(std::initializer_list<int> chapters) {
+  ClearedStages cleared;
+  for (int questL_num : chapters) {
+    for (const QuestSContent& stage : QuestContentParam::chapter(questL_num).param)
+      cleared.insert(stage.questS_id);
+  }
+  return cleared;
+}
+
+std::vector<int> openChapters(const ClearedStages& cleared) {
+  std::vector<int> open;
+  for (const QuestLContent& chapter : QuestContentParam::get()) {
+    if (isQuestOpenL(cleared, chapter.questL_num)) open.push_back(chapter.questL_num);
+  }
+  return open;
+}
+
+TEST(Quests, EveryRecordIsPlayable) {
+  for (const QuestParam& quest : allQuests()) {
+    SCOPED_TRACE(quest.questS_id);
+    EXPECT_EQ(&questParam(quest.questS_id), &quest);
+    ASSERT_FALSE(quest.wave.empty());
+    for (const Wave& wave : quest.wave) EXPECT_FALSE(wave.empty());
+    EXPECT_EQ(quest.scenery.isDark, quest.scenery.skyColor == Color::shikkoku);
+    EXPECT_EQ(quest.isPractice(), quest.satanCharaType == "satanConfirm");
+    EXPECT_EQ(quest.isPractice(), quest.isWaveInfinity);
+    EXPECT_EQ(quest.allyLimit.has_value(), !quest.isModKamehameha());
+    if (quest.changeWave) {
+      EXPECT_EQ(hasTargetInItsWaves(quest), quest.questS_id != "2_5");
+    }
+  }
+}
+
+TEST(Quests, AnUnknownNameIsAnError) {
+  EXPECT_THROW(questParam("10_2"), std::out_of_range);
+  EXPECT_THROW(QuestContentParam::chapter(0), std::out_of_range);
+  EXPECT_THROW(QuestContentParam::chapter(20), std::out_of_range);
+}
+
+TEST(Quests, TheEnemysEndMovesWithAWideField) {
+  const QuestParam& wide = questParam("16_3");
+  EXPECT_EQ(wide.satanX(), 804);
+  EXPECT_EQ(wide.terminusWall().left.x, 66);
+  EXPECT_EQ(wide.terminusWall().right.x, 786);
+}
+
+TEST(QuestContentParam, ListsTheWholeCampaignWithTheBossLast) {
+  EXPECT_EQ(QuestContentParam::stageCount(), 85);
+  for (const QuestLContent& chapter : QuestContentParam::get()) {
+    for (const QuestSContent& stage : chapter.param) {
+      EXPECT_EQ(questParam(stage.questS_id).isBossQuest(), &stage == &QuestContentParam::lastStage());
+    }
+  }
+}
+
+TEST(QuestContentParam, AChapterOpensOnlyWhenAllThatItAsksForIsCleared) {
+  EXPECT_EQ(openChapters({}), std::vector{1});
+
+  ClearedStages cleared = clearedChapters({1, 2});
+  cleared.erase("2_3");
+  EXPECT_FALSE(isQuestClearL(cleared, 2));
+  EXPECT_EQ(openChapters(cleared), (std::vector{1, 2, 3}));
+
+  cleared.insert("2_3");
+  EXPECT_EQ(openChapters(cleared), (std::vector{1, 2, 3, 4}));
+}
+
+TEST(QuestContentParam, PlayingTheChaptersInOrderNeverMeetsALock) {
+  ClearedStages cleared;
+  for (const QuestLContent& chapter : QuestContentParam::get()) {
+    EXPECT_TRUE(isQuestOpenL(cleared, chapter.questL_num)) << chapter.questL_num;
+    cleared.merge(clearedChapters({chapter.questL_num}));
+  }
+}
+
+}  // namespace
+}  // namespace pelloran
