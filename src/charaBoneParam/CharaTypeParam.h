@@ -104,6 +104,9 @@ struct CharaTypeParam {
     return pattern == AttackPattern::second && is2patternAttack() ? secondShotParam : shotParam;
   }
 
+  bool isFortress() const { return type == CharaSide::queen || type == CharaSide::satan; }
+  // +1 for the queen's side, which faces right, and -1 for the other.
+  int facing() const { return type == CharaSide::ally || type == CharaSide::queen ? 1 : -1; }
   bool isSky() const { return positionType == PositionType::sky; }
   double bodyW() const { return g::charaBodyWidth[body.w]; }
   double bodyH() const { return g::charaBodyHeight[body.h]; }

@@ -34,6 +34,8 @@ struct ShotParticle {
   std::string_view textureFileName;
 };
 
+inline constexpr std::string_view softParticle = "particle/img/circle_bokashi_1616.png";
+
 using ShotImgParam = std::variant<ShotImg, ShotSprite, ShotParticle>;
 
 namespace shotImgParam {
@@ -70,7 +72,7 @@ inline constexpr ShotImg shingoki_walk{"shingoki_walk_1927", 19, 27};
 inline constexpr ShotImg suppon{"suppon_4324", 43, 24};
 inline constexpr ShotImg suzume{"suzume_4720", 47, 20};
 inline constexpr ShotSprite fuatsu{{"fuatsu_001_2334", "fuatsu_002_2334", "fuatsu_003_2334"}, 300};
-inline constexpr ShotParticle kemuriW{"particle/kemuriW.json", "particle/img/circle_bokashi_1616.png"};
+inline constexpr ShotParticle kemuriW{"particle/kemuriW.json", softParticle};
 
 // The enemies'
 constexpr ShotImg budo(int direction) { return spinning({"budo_1717", 17, 17}, 600, direction); }

@@ -1,0 +1,312 @@
+#include "charaBoneParam/Bone.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "charaBoneParam/Skeleton.h"
+#include "defenseGameParam/ShotLook.h"
+#include "gen/catalog/Color.h"
+#include "imageSheet/sheets.h"
+#include "platform/particle/ParticleSettings.h"
+
+namespace pelloran {
+namespace {
+
+constexpr double hoverHeight = 2;
+constexpr double fluctuateTime = 160;
+constexpr double hopHeight = 20;
+constexpr int quickestHop = 200;
+constexpr int slowestHop = 300;
+constexpr double quakeTime = 120;
+constexpr int quakeRuns = 3;
+
+// Tweens or timers that pause and end together.
+template <class Handle>
+class Track {
+ public:
+  void add(Handle handle) {
+    std::erase_if(handles_, [](const Handle& old) { return !old; });
+    handles_.push_back(std::move(handle));
+  }
+  void pause() const { std::ranges::for_each(handles_, &Handle::pause); }
+  void resume() const { std::ranges::for_each(handles_, &Handle::resume); }
+  void cancel() { std::ranges::for_each(std::exchange(handles_, {}), &Handle::cancel); }
+
+ private:
+  std::vector<Handle> handles_;
+};
+
+// A fortress is clipped to its body, so that it can sink out of sight.
+Group makeRoot(const Group& parent, const CharaTypeParam& param, Point at) {
+  return param.isFortress() ? parent.container(at, {param.bodyW(), param.bodyH()}) : parent.group(at);
+}
+
+const std::vector<Swing>& swingsOf(const CharaType& type, AttackPattern pattern) {
+  return pattern == AttackPattern::second && type.param.is2patternAttack() ? type.secondAttack : type.attack;
+}
+
+// The tween, held back until that phase begins.
+TweenParam inPhase(TweenParam tween, Moment phase, const AttackTime& time) {
+  if (phase == Moment::standby) return tween;
+  tween.delay = phase == Moment::exec ? time.standby : time.standby + time.exec;
+  tween.easing = Easing::outExpo;
+  return tween;
+}
+
+}  // namespace
+
+struct Bone::Life {
+  Life(const Group& root, const CharaType& type) : type(type), skeleton(root, type) {}
+
+  const CharaType& type;
+  Skeleton skeleton;
+  Emitter puff;
+  Track<Tween> action;  // the walk, attack or hop: what `stop` ends
+  Track<Tween> beside;  // hovering and the shake
+  Track<Timer> timers;
+  // Kept across stops, so that a walk goes on with the foot that is due.
+  bool isOutward = false;
+  bool isMoveOutward = false;
+  bool isQuake = false;
+  bool isSpritePaused = false;
+};
+
+Bone::Bone(const Group& parent, const CharaType& type, std::optional<Point> at)
+    : Group(makeRoot(parent, type.param, at.value_or(type.param.bone))),
+      life_(std::make_shared<Life>(*this, type)) {
+  setColor(type.param.color);
+}
+
+const CharaType& Bone::type() const { return life_->type; }
+
+Node Bone::part(Part part) const { return life_->skeleton[part]; }
+
+Image Bone::wear(std::string_view itemType) const {
+  const Node headGrp = part(Part::headGrp);
+  const Group holder = headGrp ? headGrp.asGroup() : Group(*this);
+  const Image picture = holder.image(sheet::item[std::string(itemType) + "_4848"],
+                                     type().param.equipmentItemPosition, {.anchor = Anchor::bottom});
+  if (headGrp) return picture;
+  if (const auto body = indexOf(part(type().sprite ? Part::spriteBody : Part::_body))) {
+    insert(*body + 1, picture);
+  }
+  return picture;
+}
+
+void Bone::setColor(Rgb color) const { life_->skeleton.tint(color); }
+
+void Bone::setAction(Json& json) const {
+  if (const auto& puff = type().puff) {
+    ParticleSettings settings = loadShotParticle(json, {puff->path, softParticle});
+    settings.absolutePosition = false;
+    life_->puff = emitter(settings, puff->at);
+    life_->puff.stop();
+  }
+  if (type().skyBob) hover();
+}
+
+void Bone::hover() const {
+  const SkyBob& bob = *type().skyBob;
+  life_->isMoveOutward = !life_->isMoveOutward;
+  const Pose pose{.y = life_->isMoveOutward ? -hoverHeight : hoverHeight};
+  TweenParam leg = life_->skeleton.towards(bob.part, pose, bob.time);
+  leg.onComplete = [*this] { hover(); };
+  life_->beside.add(part(bob.part).to(std::move(leg)));
+}
+
+void Bone::setDefaultBonePos() const {
+  life_->skeleton.rest();
+  if (life_->puff) life_->puff.stop();
+}
+
+void Bone::stop() const {
+  life_->action.cancel();
+  setDefaultBonePos();
+}
+
+void Bone::walk() const { startWalk(false); }
+
+void Bone::startWalk(bool isReverse) const {
+  stop();
+  const Skeleton& skeleton = life_->skeleton;
+  if (isReverse && part(Part::reverseBody)) skeleton.swap(Part::_body, Part::reverseBody);
+  if (const auto& sprite = type().sprite) {
+    if (isReverse && sprite->walk_reverse) {
+      skeleton.showFrame(*sprite->walk_reverse);
+    } else {
+      skeleton.play(sprite->walk, sprite->walkTime, forEver);
+    }
+  }
+  if (life_->puff && type().puff->when == Puff::When::walk) life_->puff.start();
+  if (!type().walk.strides.empty()) stride();
+  if (type().walk.fluctuate) fluctuate();
+}
+
+void Bone::stride() const {
+  const Walk& walk = type().walk;
+  life_->isOutward = !life_->isOutward;
+  for (const Stride& limb : walk.strides) {
+    const Node node = part(limb.part);
+    TweenParam half =
+        life_->skeleton.towards(limb.part, life_->isOutward ? limb.outward : limb.inward, walk.time);
+    if (limb.isRolling) half.rotation = node.rotation() + half.rotation.value_or(0);
+    if (&limb == &walk.strides.back()) half.onComplete = [*this] { stride(); };
+    life_->action.add(node.to(std::move(half)));
+  }
+}
+
+void Bone::fluctuate() const {
+  life_->isMoveOutward = !life_->isMoveOutward;
+  const Pose pose{.y = life_->isMoveOutward ? -*type().walk.fluctuate : 0};
+  TweenParam leg = life_->skeleton.towards(Part::bone, pose, fluctuateTime);
+  leg.onComplete = [*this] { fluctuate(); };
+  life_->action.add(to(std::move(leg)));
+}
+
+void Bone::attack(const AttackTime& time, AttackPattern pattern,
+                  const std::function<void(Moment)>& onMoment) const {
+  stop();
+  const Skeleton& skeleton = life_->skeleton;
+  for (const Swing& swing : swingsOf(type(), pattern)) {
+    const auto move = [&](const Pose& pose, Moment phase, double length) {
+      life_->action.add(
+          part(swing.part).to(inPhase(skeleton.towards(swing.part, pose, length), phase, time)));
+    };
+    move(swing.standby, Moment::standby, time.standby);
+    move(swing.exec, Moment::exec, time.exec);
+    move(swing.back, Moment::back, time.back);
+  }
+
+  const auto at = [*this, time, pattern, onMoment](Moment moment) {
+    return [=, *this] {
+      reach(moment, time, pattern);
+      if (onMoment) onMoment(moment);
+    };
+  };
+  // Made last, so that every part has arrived by the time a moment is reported.
+  life_->action.add(to(inPhase({.time = time.exec, .onStart = at(Moment::exec)}, Moment::exec, time)));
+  life_->action.add(
+      to(inPhase({.time = time.back, .onStart = at(Moment::back), .onComplete = at(Moment::finish)},
+                 Moment::back, time)));
+  at(Moment::standby)();
+}
+
+void Bone::reach(Moment moment, const AttackTime& time, AttackPattern pattern) const {
+  const Skeleton& skeleton = life_->skeleton;
+  for (const Swing& swing : swingsOf(type(), pattern)) {
+    if (!swing.swap) continue;
+    if (swing.swap->from == moment) skeleton.swap(swing.part, swing.swap->standIn);
+    if (swing.swap->until == moment) skeleton.swap(swing.swap->standIn, swing.part);
+  }
+  skeleton.setThrown(moment == Moment::exec);
+  if (moment == Moment::exec && life_->puff && type().puff->when == Puff::When::exec) life_->puff.start();
+
+  const auto& sprite = type().sprite;
+  if (!sprite) return;
+  const auto play = [&](const Clip& clip, double length) {
+    if (!clip.frames.empty()) skeleton.play(clip.frames, length / clip.loops, clip.loops);
+  };
+  if (moment == Moment::standby) play(sprite->attack_standby, time.standby);
+  if (moment == Moment::exec) play(sprite->attack_exec, time.exec);
+  if (moment == Moment::back) play(sprite->attack_back, time.back);
+}
+
+void Bone::win(Random& random) const {
+  stop();
+  if (type().param.isFortress()) return;
+  for (const PartPose& pose : type().win) life_->skeleton.strike(pose);
+  if (type().sprite && type().sprite->win) life_->skeleton.showFrame(*type().sprite->win);
+  hop(random.between(quickestHop, slowestHop), hopHeight);
+}
+
+void Bone::hop(double time, double height) const {
+  TweenParam leg = life_->skeleton.towards(Part::bone, {.y = -height}, time);
+  leg.onComplete = [*this, time, height] { hop(time, hopHeight - height); };
+  life_->action.add(to(std::move(leg)));
+}
+
+void Bone::quake() const {
+  if (life_->isQuake) return;
+  life_->isQuake = true;
+  const double restX = life_->skeleton.restPosition(Part::bone).x;
+  const Callback settle = [*this, restX] {
+    life_->isQuake = false;
+    setX(xScale() < 0 ? -restX : restX);
+    setColor(type().param.color);
+  };
+  setColor(Color::red);
+  setX(restX);
+  life_->beside.add(to({.x = restX - type().param.facing() * g::quakeMoveX,
+                        .time = quakeTime,
+                        .iterations = quakeRuns,
+                        .onComplete = settle,
+                        .onCancel = settle}));
+}
+
+void Bone::walk_reverse() const {
+  cancelTimers();
+  startWalk(true);
+  setXScale(-1);
+  setX(-x());
+}
+
+void Bone::lose(const Node& shadow, double targetX, double speed, Callback onGone) const {
+  walk_reverse();
+  const Group chara = parent();
+  const double time = std::max(0.0, (chara.x() - targetX) * type().param.facing()) / speed;
+  const double shadowX = type().param.shadow.x;
+  shadow.setX(chara.x() - shadowX);
+  life_->action.add(shadow.to({.x = targetX - shadowX, .time = time}));
+  life_->action.add(
+      chara.to({.x = targetX, .time = time, .onComplete = [chara, shadow, onGone = std::move(onGone)] {
+                  shadow.remove();
+                  chara.remove();
+                  if (onGone) onGone();
+                }}));
+}
+
+void Bone::sink(Callback onGone) const {
+  stop();
+  TweenParam fall =
+      life_->skeleton.towards(Part::_body, {.y = type().param.bodyH()}, g::loseBossBombTransitionTime);
+  fall.onComplete = [*this, onGone = std::move(onGone)] {
+    remove();
+    if (onGone) onGone();
+  };
+  life_->action.add(part(Part::_body).to(std::move(fall)));
+}
+
+void Bone::later(double delay, Callback callback) const {
+  life_->timers.add(after(delay, std::move(callback)));
+}
+
+void Bone::cancelTimers() const { life_->timers.cancel(); }
+
+void Bone::pause() const {
+  life_->action.pause();
+  life_->beside.pause();
+  life_->timers.pause();
+  const Sprite& sprite = life_->skeleton.sprite();
+  if (sprite && sprite.isPlaying()) {
+    life_->isSpritePaused = true;
+    sprite.pause();
+  }
+}
+
+void Bone::resume() const {
+  life_->action.resume();
+  life_->beside.resume();
+  life_->timers.resume();
+  if (std::exchange(life_->isSpritePaused, false)) life_->skeleton.sprite().play();
+}
+
+void Bone::cancel() const {
+  life_->action.cancel();
+  life_->beside.cancel();
+  cancelTimers();
+  if (const Sprite& sprite = life_->skeleton.sprite()) sprite.pause();
+}
+
+}  // namespace pelloran
