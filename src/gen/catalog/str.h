@@ -30,6 +30,7 @@ inline constexpr char notSelectedItem[] = "アイテムが選択されていま�
 inline constexpr char notSelectedMoney[] = "費用が未入力です。";
 inline constexpr char noName[] = "名前が未入力です。";
 inline constexpr char nameOverLen[] = "文字数オーバーです。";
+inline constexpr char notOffered[] = "それはできません。";
 
 // Quests and battles.
 inline constexpr char useKichidori[] = "黄千鳥を1つ使用してボーナスクエストに挑戦しますか？";

@@ -9,8 +9,9 @@ namespace pelloran {
 struct TypeText {
   std::string_view type;
   std::string_view typeName;
-  std::string_view desc;                // fits 8 lines of 13 characters
-  std::optional<std::string_view> sTN;  // a short name, where `typeName` would not fit on a card
+  std::optional<std::string_view> sTN =
+      std::nullopt;       // a short name, where `typeName` would not fit on a card
+  std::string_view desc;  // fits 8 lines of 13 characters
 
   std::string_view shortName() const { return sTN.value_or(typeName); }
 };
