@@ -1,7 +1,6 @@
 #include "script/rules/goals.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "questParam/QuestContentParam.h"
 

@@ -1,0 +1,31 @@
+// The two lottery drums: what they hold, and what one turn costs and brings.
+#pragma once
+
+#include <optional>
+
+#include "gen/save/SavedGame.h"
+#include "script/rules/Refusal.h"
+
+namespace pelloran {
+
+struct AllyAsset;
+struct ItemAsset;
+
+namespace rules {
+
+enum class Drum { chara, item };
+
+// In white plovers.
+int priceOf(Drum drum);
+// Refuses too few plovers, then a full roster or bag.
+std::optional<Refusal> checkDraw(const Cont& cont, Drum drum);
+// Pays, adds the prize, marks the collection and the daily task, and gives the new fighter's or item's id.
+// Save at once, before the drum turns.
+Outcome<OrgId> draw(Cont& cont, Drum drum, Random& random, UnixTime now);
+
+// The prize alone. Both reseed the generator from the clock's second.
+const AllyAsset& getGachaCharaType(Random& random, UnixTime now);
+const ItemAsset& getGachaItemType(Random& random, UnixTime now);
+
+}  // namespace rules
+}  // namespace pelloran
