@@ -17,5 +17,13 @@ endforeach()
 build_setting(postAddress POST_ADDRESS https://microblog.example.com/post "Opens a new microblog post")
 build_setting(form_mailAddress MAIL_ADDRESS feedback@example.com "Receives the players' feedback")
 
+# The outside ad services, which the game does not use at present. Their keys are never printed.
+build_setting(androidAdWall ANDROID_AD_WALL https://ads.example.com/android/wall "The ad wall's page")
+build_setting(iosAdWall IOS_AD_WALL https://ads.example.com/ios/wall "The ad wall's page")
+build_setting(packageId PACKAGE_ID com.example.pelloran "The app's package identifier")
+build_setting(adUnitId AD_UNIT_ID "" "The ad unit of the first ad network")
+build_setting(adApiKey AD_API_KEY "" "The API key of the app-wall network")
+build_setting(adAccountId AD_ACCOUNT_ID "" "The account at the app-wall network")
+
 file(CONFIGURE OUTPUT ${GENERATED_DIR}/buildSettings.h @ONLY
   CONTENT "#pragma once\n\nnamespace pelloran::buildSettings {\n@settings@}\n")

@@ -18,8 +18,15 @@
 namespace pelloran {
 
 struct Services {
+  // What only the rules and the screens know.
+  struct Content {
+    Saver::Content save;
+    std::function<bool()> isGetMarkDue;
+    Navigator::Builder buildScreen;
+  };
+
   // Lays down the permanent layers. The saved game is not read yet.
-  Services(Platform& platform, Saver::Content content, Navigator::Builder buildScreen);
+  Services(Platform& platform, Content content);
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
 

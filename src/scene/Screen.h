@@ -12,6 +12,7 @@
 #include "gen/Services.h"
 #include "gen/widget/buttons.h"
 #include "script/FukidashiDesc.h"
+#include "script/rules/Refusal.h"
 
 namespace pelloran {
 
@@ -50,6 +51,7 @@ class Screen : public Scene {
   // Things that take a while.
   void ask(std::string_view question, Callback onYes, DialogOptions options = {});
   void notice(std::string_view text, Callback onAnswer = {}, const DialogOptions& options = {});
+  void notice(const rules::Refusal& refusal) { notice(refusal.text); }
   void behindSpinner(Callback work, double delay = g::waitSpinnerTime);
   // A tapped card comes to the front, clicks and springs back before it acts. Nothing while the lock is down.
   void pop(const Node& card, Callback action);

@@ -36,7 +36,7 @@ class Dialogs {
   bool isShow() const { return alert_.isShow(); }
 
  private:
-  void show(std::string_view text, std::vector<std::string> answers, Callback onYes,
+  void show(std::string_view text, std::vector<std::string> otherAnswers, Callback onYes,
             const DialogOptions& options);
 
   Alert_v2 alert_;

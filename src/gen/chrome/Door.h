@@ -18,6 +18,7 @@ class Door {
   void slide(double from, double to, Easing easing, Callback onComplete) const;
 
   Audio& audio_;
+  Group view_;
   Node cover_;
   Image left_, right_;
 };

@@ -4,8 +4,6 @@
 
 #include "gen/catalog/Sounds.h"
 #include "gen/navigation/Navigator.h"
-#include "gen/save/SavedGame.h"
-#include "platform/Platform.h"
 #include "platform/widget/TabStrip.h"
 
 namespace pelloran {
@@ -14,7 +12,7 @@ class TabBar {
  public:
   enum class Home { quest = 1, chara, queen, gacha, setting };
 
-  TabBar(Platform& platform, Sounds& sounds, Navigator& navigator, const Cont& cont);
+  TabBar(const Group& parent, Sounds& sounds, Navigator& navigator, std::function<bool()> isGetMarkDue);
 
   // The tab that leads to a screen, if it is a home screen.
   static std::optional<Home> homeOf(SceneId id);
@@ -27,16 +25,15 @@ class TabBar {
   void setEnabled(bool isEnabled) const { blocker_.setVisible(!isEnabled); }
   void showGetMark() const { badge_.setAlpha(1); }
   // Shows the badge if a mission or daily task can be claimed, and hides it if none can.
-  void initGetMark() const;
+  void initGetMark() const { badge_.setAlpha(isGetMarkDue_() ? 1 : 0); }
 
  private:
   std::vector<Tab> makeTabs();
   void moveTo(double y, bool isAnimated) const;
 
-  Platform& platform_;
   Sounds& sounds_;
   Navigator& navigator_;
-  const Cont& cont_;
+  std::function<bool()> isGetMarkDue_;
   Group bar_;
   TabStrip tabs_;
   Image badge_;

@@ -12,8 +12,9 @@ namespace pelloran {
 Button sheetButton(Sounds& sounds, const Group& parent, std::string_view frame, Point at, Callback onRelease);
 // What stands in the place of a button whose action is not on offer: a pale copy that takes no touches.
 Image unavailableButton(const Group& parent, std::string_view frame, Point at);
-// Makes any picture, sprite or group act as a button does, without a pressed look.
-void makePressable(Sounds& sounds, const Node& node, Callback onRelease);
+// Makes any picture, sprite or group act as a button does. `setLook` hears when it is held down and let go.
+void makePressable(Sounds& sounds, const Node& node, Callback onRelease,
+                   std::function<void(bool isHeld)> setLook = {});
 
 enum class BackBtnKind { full, mini };
 

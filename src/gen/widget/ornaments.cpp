@@ -1,0 +1,55 @@
+#include "gen/widget/ornaments.h"
+
+#include "imageSheet/sheets.h"
+
+namespace pelloran {
+namespace {
+
+constexpr double arrowPassTime = 400;
+
+struct Tiling {
+  std::string_view name;
+  const char* path;
+  double down;                   // tiles over the height
+  std::optional<double> across;  // absent: the tiles are square
+};
+
+constexpr Tiling tilings[] = {
+    {"ajiro", "img/texture/ajiro_001_128128.png", 3, 6},
+    {"shiwa", "img/texture/shiwa_001_128128.png", 4},
+    {"floor_brown", "img/texture/floor_002_128128.png", 4},
+    {"washi", "img/texture/washi_001_128128.png", 2.4},
+};
+
+}  // namespace
+
+Sprite SlideArrowSprite(const Group& parent, Point at) {
+  Sequence beckon{.time = arrowPassTime, .bounce = true};
+  for (const SheetFrame& frame : sheet::slideArrowSprite.frames) {
+    beckon.frames.push_back({&sheet::slideArrowSprite, &frame});
+  }
+  Sprite sprite = parent.sprite(beckon, at);
+  sprite.play();
+  return sprite;
+}
+
+void ViewMaskCircle::burst(const Group& parent, Point at, double delay) const {
+  const Image ring = parent.image(sheet::gen["maskCircle_9696"], at, {.size = size, .alpha = 0});
+  ring.to({.scale = endScale,
+           .alpha = endAlpha,
+           .time = time,
+           .delay = delay,
+           .onStart = [ring, alpha = startAlpha] { ring.setAlpha(alpha); },
+           .onComplete = [ring] { ring.remove(); }});
+}
+
+void setTexture(std::string_view name, const Shape& rectangle) {
+  for (const Tiling& tiling : tilings) {
+    if (tiling.name != name) continue;
+    const double height = rectangle.height() / tiling.down;
+    const double width = tiling.across ? rectangle.width() / *tiling.across : height;
+    rectangle.setTexture({.path = tiling.path, .tile = {width, height}});
+  }
+}
+
+}  // namespace pelloran

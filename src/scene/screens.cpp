@@ -1,0 +1,68 @@
+#include "scene/screens.h"
+
+#include "platform/Log.h"
+#include "scene/Screen.h"
+
+// The opening and the settings
+#include "scene/opening/MovieScene.h"
+#include "scene/opening/StartScene.h"
+#include "scene/setting/SettingScene.h"
+#include "scene/setting/TutorialOverlay.h"
+
+// The road to a battle
+
+// Battles
+
+// Decks, the fortress and goals
+
+// Fighters
+
+// Shops, collections and drums
+
+namespace pelloran {
+namespace {
+
+struct Entry {
+  SceneId id;
+  std::unique_ptr<Scene> (*build)(Services&, Group view, const Destination&);
+};
+
+// A screen is constructed from the services, its view and, if it has parameters, its destination.
+template <class To, class TheScreen>
+constexpr Entry screen{
+    To::id, [](Services& services, Group view, const Destination& destination) -> std::unique_ptr<Scene> {
+      if constexpr (std::is_empty_v<To>) {
+        return std::make_unique<TheScreen>(services, std::move(view));
+      } else {
+        return std::make_unique<TheScreen>(services, std::move(view), std::get<To>(destination));
+      }
+    }};
+
+constexpr Entry screens[] = {
+    // The opening and the settings
+    screen<to::Movie, MovieScene>, screen<to::Start, StartScene>, screen<to::Setting, SettingScene>,
+    screen<to::Tutorial, TutorialOverlay>,
+
+    // The road to a battle
+
+    // Battles
+
+    // Decks, the fortress and goals
+
+    // Fighters
+
+    // Shops, collections and drums
+};
+
+}  // namespace
+
+std::unique_ptr<Scene> buildScreen(Services& services, const Destination& destination, Group view) {
+  const SceneId id = idOf(destination);
+  for (const Entry& entry : screens) {
+    if (entry.id == id) return entry.build(services, std::move(view), destination);
+  }
+  warn("no screen answers to " + std::string(id));
+  return std::make_unique<Screen>(services, std::move(view));
+}
+
+}  // namespace pelloran
