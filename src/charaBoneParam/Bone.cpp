@@ -133,8 +133,8 @@ void Bone::startWalk(bool isReverse) const {
   const Skeleton& skeleton = life_->skeleton;
   if (isReverse && part(Part::reverseBody)) skeleton.swap(Part::_body, Part::reverseBody);
   if (const auto& sprite = type().sprite) {
-    if (isReverse && sprite->walk_reverse) {
-      skeleton.showFrame(*sprite->walk_reverse);
+    if (isReverse && sprite->stills.walk_reverse) {
+      skeleton.showFrame(*sprite->stills.walk_reverse);
     } else {
       skeleton.play(sprite->walk, sprite->walkTime, forEver);
     }
@@ -217,7 +217,7 @@ void Bone::win(Random& random) const {
   stop();
   if (type().param.isFortress()) return;
   for (const PartPose& pose : type().win) life_->skeleton.strike(pose);
-  if (type().sprite && type().sprite->win) life_->skeleton.showFrame(*type().sprite->win);
+  if (type().sprite && type().sprite->stills.win) life_->skeleton.showFrame(*type().sprite->stills.win);
   hop(random.between(quickestHop, slowestHop), hopHeight);
 }
 

@@ -64,14 +64,19 @@ struct Clip {
   int loops = 1;
 };
 
+// The numbers of the frames that a sprite holds still.
+struct Stills {
+  std::optional<int> stop;          // absent: the first frame of the walk
+  std::optional<int> win;           // absent: as `stop`
+  std::optional<int> walk_reverse;  // absent: it walks off as it walked on
+};
+
 struct SpriteRig {
   std::string_view frames;  // their name, with a ? for the digit that tells them apart
   std::vector<int> walk;    // back and forth, without end
   double walkTime = 0;      // ms for one pass
   Clip attack_standby, attack_exec, attack_back;
-  std::optional<int> stop;          // absent: the first frame of the walk
-  std::optional<int> win;           // absent: as `stop`
-  std::optional<int> walk_reverse;  // absent: it walks off as it walked on
+  Stills stills;
 };
 
 }  // namespace pelloran

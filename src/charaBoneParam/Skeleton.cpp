@@ -81,7 +81,7 @@ void Skeleton::rest() const {
     node.setScale(part->isMirrored ? -part->scale : part->scale, part->scale);
     node.setAlpha(part->isHidden ? 0 : 1);
   }
-  if (type_.sprite) showFrame(type_.sprite->stop.value_or(type_.sprite->walk.front()));
+  if (type_.sprite) showFrame(type_.sprite->stills.stop.value_or(type_.sprite->walk.front()));
 }
 
 void Skeleton::strike(const PartPose& pose) const {

@@ -1,0 +1,31 @@
+// The shogi pawn and its promotion. Each shows its other face when it turns back.
+#include "charaBoneParam/builders.h"
+
+namespace pelloran::cast {
+namespace {
+
+CharaType fu() {
+  return {
+      .param = {.charaType = "fu", .attackType = short_shot, .body = {S, S},
+                .shadow = {30, 10}, .HPBar = {{-20, -40}}, .attackTime = {600, 200, 200},
+                .deckChara = {0, -4}, .equipmentItemPosition = {4, 12},
+                .shotParam = melee({{low}})},
+      .sprite = SpriteRig{"fu_00?_2626", {1, 2}, 400, {{2}}, {{2}}, {{1}}, {.walk_reverse = 3}},
+      .attack = {lunge(10, -6), turn(bone, -10, 40, 0)},
+  };
+}
+
+CharaType tokin() {
+  CharaType type = fu();
+  type.param.charaType = "tokin";
+  type.param.shadow.x = -1;
+  type.sprite = {"tokin_00?_5326", {1, 2}, 400, {{1, 2}, 8}, {{3}}, {{1}}, {.win = 2, .walk_reverse = 4}};
+  type.attack = {lunge(10)};
+  return type;
+}
+
+}  // namespace
+
+Family shogiPawns() { return {fu(), tokin()}; }
+
+}  // namespace pelloran::cast
