@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -111,22 +112,76 @@ void fillNode(pugi::xml_node node, const Row& row) {
   }
 }
 
-void expand(pugi::xml_node node, const Row& row) {
-  if (std::string_view(node.name()) != "family") {
-    if (!row.empty()) fillNode(node, row);
-    for (pugi::xml_node child : std::vector(node.begin(), node.end())) expand(child, row);
-    return;
+std::string nameOf(pugi::xml_node pattern) { return pattern.attribute("name").value(); }
+
+// The stamp's attributes over the template's defaults, each of which may be worked out from those before it.
+Row readArguments(pugi::xml_node stamp, pugi::xml_node pattern) {
+  Row arguments{{"x", "0"}, {"y", "0"}};
+  for (pugi::xml_attribute given : stamp.attributes()) {
+    const std::string name = given.name();
+    if (name != "of" && !arguments.contains(name) && !pattern.attribute(given.name()))
+      throw std::runtime_error(nameOf(pattern) + " takes no " + name);
+    arguments[name] = given.value();
   }
-  const std::vector<Row> members = readRows(node, row);
-  node.remove_child("table");
-  for (const Row& member : members) {
-    for (pugi::xml_node child : node) expand(node.parent().insert_copy_before(child, node), member);
+  for (pugi::xml_attribute preset : pattern.attributes()) {
+    if (!arguments.contains(preset.name())) arguments.emplace(preset.name(), fill(preset.value(), arguments));
   }
-  node.parent().remove_child(node);
+  return arguments;
 }
+
+class Expander {
+ public:
+  explicit Expander(std::vector<pugi::xml_node> documents) : documents_(std::move(documents)) {}
+
+  void expand(pugi::xml_node node, const Row& row) {
+    const std::string_view name = node.name();
+    if (name == "template") return;
+    if (name == "family") return expandFamily(node, row);
+    if (!row.empty()) fillNode(node, row);
+    if (name == "stamp") return expandStamp(node);
+    for (pugi::xml_node child : std::vector(node.begin(), node.end())) expand(child, row);
+  }
+
+ private:
+  void expandFamily(pugi::xml_node family, const Row& row) {
+    const std::vector<Row> members = readRows(family, row);
+    family.remove_child("table");
+    for (const Row& member : members) {
+      for (pugi::xml_node child : family) expand(family.parent().insert_copy_before(child, family), member);
+    }
+    family.parent().remove_child(family);
+  }
+
+  // The stamp becomes a group, moved to its x and y.
+  void expandStamp(pugi::xml_node stamp) {
+    const pugi::xml_node pattern = findTemplate(stamp.attribute("of").value());
+    if (!open_.insert(pattern).second) throw std::runtime_error(nameOf(pattern) + " stamps itself");
+    const Row arguments = readArguments(stamp, pattern);
+    stamp.set_name("g");
+    stamp.remove_attributes();
+    stamp.append_attribute("transform") = fill("translate({x} {y})", arguments).c_str();
+    for (pugi::xml_node child : pattern) expand(stamp.append_copy(child), arguments);
+    open_.erase(pattern);
+  }
+
+  pugi::xml_node findTemplate(const std::string& name) const {
+    for (pugi::xml_node document : documents_) {
+      const auto found = document.child("svg").find_child_by_attribute("template", "name", name.c_str());
+      if (found) return found;
+    }
+    throw std::runtime_error("there is no template " + name);
+  }
+
+  std::vector<pugi::xml_node> documents_;
+  std::set<pugi::xml_node> open_;  // the templates being stamped
+};
 
 }  // namespace
 
-void expandFamilies(pugi::xml_node root) { expand(root, {}); }
+void expandFamilies(pugi::xml_node document, std::span<const pugi::xml_node> commonDocuments) {
+  std::vector documents{document};
+  documents.insert(documents.end(), commonDocuments.begin(), commonDocuments.end());
+  Expander(std::move(documents)).expand(document, {});
+}
 
 }  // namespace pelloran::pictures

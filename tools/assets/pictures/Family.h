@@ -1,12 +1,14 @@
-// A <family> is a template and a <table>: the template is repeated for each row, with `{column}` and
-// arithmetic such as `{w/2-3}` filled in. Families may nest; an inner one sees the outer columns.
+// Drawings made from a pattern: a <family> repeats its content for each row of a table, and a <stamp> copies
+// a <template> with its own attributes filled in. art/README.md describes both.
 #pragma once
 
 #include <pugixml.hpp>
+#include <span>
 
 namespace pelloran::pictures {
 
-// Replaces every family beneath `root` by its members. Throws on a bad table or expression.
-void expandFamilies(pugi::xml_node root);
+// Replaces every <family> and <stamp> of a document by what it stands for. Templates are looked for in the
+// document itself, then in the common ones.
+void expandFamilies(pugi::xml_node document, std::span<const pugi::xml_node> commonDocuments);
 
 }  // namespace pelloran::pictures

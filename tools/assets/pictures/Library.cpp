@@ -48,11 +48,14 @@ Library::Library(const std::string& artDirectory) : imageFiles_(readImageFiles(a
         throw std::runtime_error(picture.name + " is listed twice");
     }
   }
+  std::vector<pugi::xml_node> commonDocuments;
   for (const fs::path& entry : fs::recursive_directory_iterator(artDirectory)) {
     if (entry.extension() != ".svg") continue;
     const std::string path = entry.lexically_relative(artDirectory);
     blaming(path, [&] { files_[path].load(artDirectory, path); });
+    if (path.starts_with("common/")) commonDocuments.push_back(files_[path].document);
   }
+  for (auto& [path, file] : files_) blaming(path, [&] { file.expand(commonDocuments); });
   for (const auto& [path, file] : files_) blaming(path, [&] { index(file); });
   for (const auto& [path, file] : files_) blaming(path, [&] { link(file); });
 }

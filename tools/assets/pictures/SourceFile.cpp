@@ -10,6 +10,7 @@ namespace pelloran::pictures {
 namespace {
 
 void collect(pugi::xml_node node, std::vector<pugi::xml_node>& elements) {
+  if (std::string_view(node.name()) == "template") return;
   if (node.type() == pugi::node_element) elements.push_back(node);
   for (pugi::xml_node child : node) collect(child, elements);
 }
@@ -44,7 +45,10 @@ void SourceFile::load(const std::string& artDirectory, const std::string& relati
     const auto line = 1 + std::count(text.begin(), text.begin() + parsed.offset, '\n');
     throw std::runtime_error("line " + std::to_string(line) + ": " + parsed.description());
   }
-  expandFamilies(document);
+}
+
+void SourceFile::expand(std::span<const pugi::xml_node> commonDocuments) {
+  expandFamilies(document, commonDocuments);
 
   for (pugi::xml_node element : elementsOf(document)) {
     if (std::string_view(element.name()) == "style") readClasses(element.child_value(), classes);

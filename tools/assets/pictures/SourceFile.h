@@ -3,6 +3,7 @@
 
 #include <map>
 #include <pugixml.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ using StyleClass = std::map<std::string, std::string>;
 struct SourceFile {
   // Throws when the file is malformed.
   void load(const std::string& artDirectory, const std::string& relativePath);
+  // Works out the families and stamps, and gathers the classes, ids and drawings of the result.
+  void expand(std::span<const pugi::xml_node> commonDocuments);
 
   // An id of this file, made unique among all files.
   std::string globalId(const std::string& id) const;
