@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gen/catalog/g.h"
+#include "gen/catalog/sys.h"
 #include "imageSheet/sheets.h"
 #include "platform/Platform.h"
 #include "platform/native/WebView.h"
@@ -50,7 +51,7 @@ void Ad_v2::build(AdSlot slot) {
     build(slot);
     show(slot);
   };
-  const std::string system = platform_.facts.platformName == "iPhone OS" ? "html/iOS" : "html/android";
+  const std::string system = sys(platform_.facts).isIOS() ? "html/iOS" : "html/android";
   views.page->request(system + std::string(param.page));
 }
 
