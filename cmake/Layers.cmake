@@ -6,7 +6,8 @@ function(add_layer name)
     add_library(${name} STATIC ${sources} ${ARGN})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${above})
-    set_property(GLOBAL APPEND PROPERTY PELLORAN_LAYERS ${name})
+    # Spelt out as a target, because a bare "debug" is a keyword where libraries are listed.
+    set_property(GLOBAL APPEND PROPERTY PELLORAN_LAYERS $<TARGET_NAME:${name}>)
   endif()
 endfunction()
 

@@ -14,6 +14,18 @@ foreach(file ${files})
   ship(${PROJECT_SOURCE_DIR}/resources/${file} ${file})
 endforeach()
 
+# The house ads: each page of art/ads for both systems, linking to the game's page in that system's store.
+file(READ art/ads/style.css adStyle)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS art/ads/style.css)
+foreach(system android iOS)
+  string(TOUPPER ${system} SYSTEM)
+  foreach(size 32050 320100 300250)
+    set(adLink ${PELLORAN_${SYSTEM}_PAGE})
+    configure_file(art/ads/${size}.html ${GENERATED_DIR}/html/${system}_${size}_ja.html @ONLY)
+    ship(${GENERATED_DIR}/html/${system}_${size}_ja.html html/${system}_${size}_ja.html)
+  endforeach()
+endforeach()
+
 set(fontDirectories /usr/share/fonts/opentype/mplus /usr/share/fonts/truetype/mplus)
 find_file(REGULAR_FONT Mplus2-Medium.otf PATHS ${fontDirectories} REQUIRED)
 find_file(BOLD_FONT Mplus2-Bold.otf PATHS ${fontDirectories} REQUIRED)

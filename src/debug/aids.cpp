@@ -23,17 +23,19 @@ Group fps::createFps(Platform& platform, const Param& param) {
   Group view = platform.stage.root().group({textX, param.y});
   std::array<Text, 3> lines;
   for (int row = -1; Text & line : lines) {
-    line = view.text("", {0, row++ * lineStep}, {.size = textSize, .colour = param.colour, .anchor = Anchor::left});
+    line = view.text("", {0, row++ * lineStep},
+                     {.size = textSize, .colour = param.colour, .anchor = Anchor::left});
   }
-  view.eachFrame([&platform, lines, interval = param.interval, frame = 0, rates = std::deque<double>{}]() mutable {
-    rates.push_back(platform.stage.clock().frameRate());
-    if (rates.size() > framesPerSecond) rates.pop_front();
-    if (++frame % interval != 0) return;
-    const auto [heap, textures] = getMem(platform);
-    lines[0].setText(heap);
-    lines[1].setText(textures);
-    lines[2].setText("FPS: " + whole(rates.back()) + " (min: " + whole(std::ranges::min(rates)) + ")");
-  });
+  view.eachFrame(
+      [&platform, lines, interval = param.interval, frame = 0, rates = std::deque<double>{}]() mutable {
+        rates.push_back(platform.stage.clock().frameRate());
+        if (rates.size() > framesPerSecond) rates.pop_front();
+        if (++frame % interval != 0) return;
+        const auto [heap, textures] = getMem(platform);
+        lines[0].setText(heap);
+        lines[1].setText(textures);
+        lines[2].setText("FPS: " + whole(rates.back()) + " (min: " + whole(std::ranges::min(rates)) + ")");
+      });
   return view;
 }
 

@@ -19,7 +19,8 @@ struct Sys {
 inline Sys sys(const SystemFacts& facts) {
   const bool isLandscape = facts.orientation.find("landscape") != std::string::npos;
   const bool isJapanese = facts.language == "ja" || facts.language == "日本語" || facts.language == "1041";
-  return {facts.platformName, isLandscape ? "landscape" : facts.orientation, facts.model, isJapanese ? "ja" : "en"};
+  return {facts.platformName, isLandscape ? "landscape" : facts.orientation, facts.model,
+          isJapanese ? "ja" : "en"};
 }
 
 }  // namespace pelloran

@@ -24,8 +24,9 @@ struct Shower {
     }
     const auto side = [this] { return 1.0 * random.between(4, 10); };
     const auto channel = [this] { return random.between(0, 255) / 255.0; };
-    return field.rect(at, {side(), side()},
-                      {.tint = {channel(), channel(), channel()}, .alpha = param.alpha, .rotation = within(180)});
+    return field.rect(
+        at, {side(), side()},
+        {.tint = {channel(), channel(), channel()}, .alpha = param.alpha, .rotation = within(180)});
   }
 
   void fall(const Node& piece, double time) const {

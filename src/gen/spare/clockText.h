@@ -13,7 +13,9 @@ struct HHMMSS {
 };
 
 // The hours go on past 24.
-constexpr HHMMSS<int> secondToHHMMSS(int seconds) { return {seconds / 3600, seconds / 60 % 60, seconds % 60}; }
+constexpr HHMMSS<int> secondToHHMMSS(int seconds) {
+  return {seconds / 3600, seconds / 60 % 60, seconds % 60};
+}
 
 // Pads each field with zeros on the left.
 inline HHMMSS<std::string> toDigit(const HHMMSS<int>& time, std::size_t width) {

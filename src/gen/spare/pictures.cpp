@@ -10,7 +10,8 @@ Texture::Texture(const Group& parent, const Param& param) : view(parent.group(sc
   const double side = size.width / param.num;
   base = view.rect({}, size, {.tint = param.baseColor});
   pattern = view.rect({}, size);
-  pattern.setTexture({"gen/Texture/" + std::string(param.img) + ".png", {side, side}, param.wrapX, param.wrapY});
+  pattern.setTexture(
+      {"gen/Texture/" + std::string(param.img) + ".png", {side, side}, param.wrapX, param.wrapY});
 }
 
 void flip(const Node& picture, Axis axis, Point anchor) {
@@ -32,7 +33,8 @@ void ImaberCompanions::setColon(std::string_view pathPrefix, const Place& first,
 void ImaberCompanions::updateTank(int count, std::string_view path, double mw, Extent size) {
   tank.remove();
   tank = view_.group({-mw, 0});
-  for (int i = 0; i < count; ++i) tank.image(path, {i * size.width, 0}, {.size = size, .anchor = Anchor::topLeft});
+  for (int i = 0; i < count; ++i)
+    tank.image(path, {i * size.width, 0}, {.size = size, .anchor = Anchor::topLeft});
 }
 
 void ImaberCompanions::updateVal(Image& kept, std::string_view path, const Place& place) const {
