@@ -24,6 +24,8 @@ class Host {
   // Where on the stage text is being typed; nothing when none is.
   virtual void setTextInput(std::optional<Bounds> /*field*/) {}
   virtual void keepScreenAwake() {}
+  // Megabytes of pictures held for drawing.
+  virtual double textureMemory() const { return 0; }
 };
 
 }  // namespace pelloran

@@ -30,7 +30,7 @@ struct SystemFacts {
 
 class Platform {
  public:
-  Platform(Host& host, Files files, Extent contentSize);
+  Platform(Host& host, Files directories, Extent contentSize);
 
   const Files files;
   Stage stage;

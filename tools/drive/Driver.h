@@ -75,10 +75,11 @@ class Driver : private Host {
   Extent pixelSize() const override;
   void openURL(const std::string& url) override { opened_.push_back(url); }
   void send(InputEvent event);
+  std::vector<Sighting> named(std::string_view name) const;
   bool hasShown(std::string_view name) const;
 
   DriverOptions options_;
-  std::unique_ptr<Offscreen> screen_;  // outlives the platform, whose pictures hold its textures
+  std::unique_ptr<Offscreen> screen_;
   std::unique_ptr<Platform> platform_;
   std::vector<std::string> sounds_, opened_;
   std::int64_t periods_ = 0;  // the wall clock runs on while the game is suspended

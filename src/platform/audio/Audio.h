@@ -58,6 +58,9 @@ class Audio {
   // Hears the path of every sound that starts on a channel whose volume is not 0.
   std::function<void(std::string_view path)> onAudible;
 
+  // For the platform's own use: holds every sound where it is.
+  void setSuspended(bool isSuspended);
+
  private:
   struct Channel {
     double volume = 1;
@@ -66,11 +69,12 @@ class Audio {
     double endsAt = 0;  // on the clock
   };
 
+  std::string fileOf(std::string_view path) const;
   std::optional<double> lengthOf(std::string_view path);
   std::optional<Voice> start(std::string_view path, bool loops);
+  Voice sound(int channel, std::string_view path, double length);
   bool isBusy(int channel) const;
   void silence(int channel);
-  void announce(int channel);
 
   const Files& files_;
   const Clock& clock_;

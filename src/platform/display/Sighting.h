@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -21,7 +22,8 @@ struct Sighting {
   bool isCutOff = false;  // a text that does not fit its box
 };
 
-// Bottom to top. Whatever is transparent, hidden or wholly off the screen is left out.
-std::vector<Sighting> sightings(const Stage& stage);
+// Bottom to top. Whatever is transparent, hidden or wholly off the screen is left out, and so is
+// everything of another name if one is given.
+std::vector<Sighting> sightings(const Stage& stage, std::string_view onlyName = {});
 
 }  // namespace pelloran

@@ -32,6 +32,7 @@ class Stage {
   // For the platform's own use: the parts of a tick, in order.
   void advanceClock(int periods) { clock_.advance(periods); }
   void touch(TouchPhase phase, Point at);
+  void cancelTouch();
   void update();
   Group top() const { return top_; }
   StageState& state() const { return *state_; }

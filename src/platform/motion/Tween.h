@@ -1,7 +1,6 @@
 // A node's properties moving to new values over time:
 //
-//   card.to({.y = 40, .alpha = 1, .time = 200, .easing = Easing::outExpo, .onComplete = [this] { unlock();
-//   }});
+//   card.to({.y = 40, .alpha = 1, .time = 200, .easing = Easing::outExpo, .onComplete = unlock});
 //
 // Tweens run in the order they were made and never replace each other; of several that write one
 // property the last wins. Removing the node ends its tweens without running any callback.

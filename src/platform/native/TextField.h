@@ -31,6 +31,7 @@ class TextField {
   void press(Key key);
 
  private:
+  void reportEdit();
   void redraw();
 
   Platform& platform_;

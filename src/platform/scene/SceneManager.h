@@ -69,6 +69,7 @@ class SceneManager {
     std::unique_ptr<Scene> scene;
   };
 
+  void request(Callback work);
   void change(const std::string& id, const SceneFactory& make, const Transition& transition);
   void openOverlay(const std::string& id, const SceneFactory& make, const Transition& transition);
   void closeOverlay(const Transition& transition);

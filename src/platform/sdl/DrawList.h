@@ -1,0 +1,43 @@
+// One frame as triangles in screen pixels. Neighbours with one texture and one clip are one draw call.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/display/Affine.h"
+#include "platform/sdl/Atlas.h"
+
+namespace pelloran {
+
+// Premultiplied. An `additive` of 1 adds the colour's light and hides nothing behind it.
+SDL_Color paintOf(Rgb colour, double alpha, double additive = 0);
+SDL_Vertex vertexOf(Point at, SDL_Color paint, Point uv);
+
+class DrawList {
+ public:
+  void clear();
+  void setClip(const Bounds& clip) { clip_ = clip; }
+  const Bounds& clip() const { return clip_; }
+
+  // A convex polygon.
+  void add(SDL_Texture* texture, std::span<const SDL_Vertex> corners);
+  // A picture stretched over `box`. Nothing is added when it lies outside the clip.
+  void add(const Region& region, const Affine& toScreen, const Bounds& box, SDL_Color paint);
+
+  void submit(SDL_Renderer* renderer) const;
+  int drawCalls() const { return static_cast<int>(batches_.size()); }
+
+ private:
+  struct Batch {
+    SDL_Texture* texture;
+    Bounds clip;
+    int firstVertex, vertexCount, firstIndex, indexCount;
+  };
+
+  Bounds clip_;
+  std::vector<Batch> batches_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace pelloran
