@@ -21,7 +21,7 @@ std::string Reward::txt() const {
 // clang-format off
 constexpr std::array<GoalCondition, missionTotal> str::missionCondition{{
   /*  1 */ {"クエストで初勝利をかざる", {.gachaItem = 3}},
-  /*  2 */ {"設定からチュートリアルを読む", {.money = 500, .gachaItem = 1}},
+  /*  2 */ {"設定の「あそびかた」を読む", {.money = 500, .gachaItem = 1}},
   /*  3 */ {"とりでで新しい技を獲得する", {.gachaItem = 1}},
   /*  4 */ {"ファイターにアイテムを装備させる", {.gachaItem = 1}},
   /*  5 */ {"ファイターを売却する", {.gachaItem = 1}},
@@ -29,7 +29,7 @@ constexpr std::array<GoalCondition, missionTotal> str::missionCondition{{
   /*  7 */ {"ボーナスクエストに勝利する", {.gachaItem = 2}},
   /*  8 */ {"ファイターを進化させる", {.gachaItem = 3}},
   /*  9 */ {"設定からレビューのページを開く", {.gachaItem = 1}},
-  /* 10 */ {"デッキ編成でデッキをためしてみる", {.money = 500, .gachaItem = 1}},
+  /* 10 */ {"デッキ編成で「おためし」をする", {.money = 500, .gachaItem = 1}},
   /* 11 */ {"10回たたかう", {.money = 2000, .gachaItem = 2}},
   /* 12 */ {"ステージを10個クリアする", {.gachaItem = 3, .bonusTicketItem = 1}},
   /* 13 */ {"ファイターを10種類あつめる", {.gachaItem = 3}},
@@ -74,7 +74,7 @@ constexpr std::array<GoalCondition, missionTotal> str::missionCondition{{
 constexpr std::array<GoalCondition, dairyTotal> str::dairyMissionCondition{{
   /*  1 */ {"クエストで1回勝利する", {.gachaItem = 1}},
   /*  2 */ {"クエストで5回勝利する", {.gachaItem = 2}},
-  /*  3 */ {"ファイターを1回トレーニングする", {.money = 500}},
+  /*  3 */ {"ファイターを1回特訓する", {.money = 500}},
   /*  4 */ {"ファイターを1回合成する", {.bonusTicketItem = 1}},
   /*  5 */ {"ファイターガラガラを1回引く", {.money = 1500}},
   /*  6 */ {"アイテムガラガラを1回引く", {.money = 1000}},

@@ -59,7 +59,7 @@ inline constexpr char kakkoMae[] = "（";
 inline constexpr char charaUsedItem[] = "）が装備中です。ゆずってもらいますか？";
 inline constexpr char charaUsedItemSell[] = "装備中のアイテムがまざっています。はずして売却しますか？";
 inline constexpr char speedAdjustDesc[] =
-    "速さを、もとの速さまで無料で下げられます。\nもう一度上げるには、お金をかけて鍛え直しです。";
+    "速さを、もとの速さまで無料で下げられます。\nもう一度上げるには、お金をかけて特訓し直しです。";
 inline constexpr char decideSpeed[] = "この速さに変更しますか？";
 inline constexpr char yajirushi[] = "→";
 inline constexpr char decideResultSpeed[] = "速さを変更しました。";
