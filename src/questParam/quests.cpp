@@ -9,7 +9,7 @@
 namespace pelloran {
 namespace {
 
-QuestParam campaignQuest(std::string questS_id, const Chapter& chapter, const Stage& stage) {
+QuestParam campaignQuest(std::string questS_id, const Chapter& chapter, const CampaignStage& stage) {
   QuestParam quest = chapter.battle;
   quest.questS_id = std::move(questS_id);
   quest.wave = stage.wave;
@@ -24,7 +24,7 @@ std::vector<QuestParam> buildQuests() {
   for (const Chapter& chapter : campaign()) {
     ++questL_num;
     int stageNum = 0;
-    for (const Stage& stage : chapter.stages) {
+    for (const CampaignStage& stage : chapter.stages) {
       quests.push_back(campaignQuest(campaignStageId(questL_num, ++stageNum), chapter, stage));
     }
   }

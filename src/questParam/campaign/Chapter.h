@@ -13,7 +13,7 @@ namespace pelloran {
 // A field that the player has to drag to see all of.
 inline constexpr double wideField = g::CW * 1.5;
 
-struct Stage {
+struct CampaignStage {
   int questMoney;
   ChangeWave changeWave;
   Waves wave;
@@ -24,7 +24,7 @@ struct Chapter {
   std::vector<int> unLocking;
   std::optional<std::string_view> banner;  // the picture on a boss's row
   QuestParam battle;                       // what all its stages share
-  std::vector<Stage> stages;
+  std::vector<CampaignStage> stages;
 };
 
 std::vector<Chapter> earlyChapters();  // 1 to 9
