@@ -11,7 +11,7 @@ constexpr Extent raindrop{1, 45};
 // The pieces fall through a square that fills the box however it is turned.
 struct Shower {
   Random& random;
-  DropParam param;
+  DropSettings param;
   int half = static_cast<int>(std::max(param.size.width, param.size.height) * std::numbers::sqrt2 / 2);
 
   double within(int reach) const { return random.between(-reach, reach); }
@@ -19,7 +19,7 @@ struct Shower {
 
   Shape makePiece(const Group& field) const {
     const Point at{within(half), within(half)};
-    if (param.type == DropParam::Type::rain) {
+    if (param.type == DropSettings::Type::rain) {
       return field.rect(at, raindrop, {.anchor = Anchor::bottom, .alpha = param.alpha});
     }
     const auto side = [this] { return 1.0 * random.between(4, 10); };
@@ -30,7 +30,7 @@ struct Shower {
   }
 
   void fall(const Node& piece, double time) const {
-    const bool flutters = param.type == DropParam::Type::confetti && param.xMargin;
+    const bool flutters = param.type == DropSettings::Type::confetti && param.xMargin;
     piece.to({.x = piece.x() + (flutters ? within(*param.xMargin / 2) : 0),
               .y = bottomFor(piece),
               .rotation = flutters ? within(180) : 0,
@@ -45,7 +45,7 @@ struct Shower {
 
 }  // namespace
 
-Group Drop(const Group& parent, Random& random, const DropParam& param) {
+Group Drop(const Group& parent, Random& random, const DropSettings& param) {
   Group box = parent.container(param.at, param.size);
   const Group field = box.group();
   field.setRotation(param.rotation);

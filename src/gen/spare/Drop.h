@@ -8,7 +8,7 @@
 
 namespace pelloran {
 
-struct DropParam {
+struct DropSettings {
   enum class Type { rain, confetti };
 
   Type type = Type::rain;
@@ -22,6 +22,6 @@ struct DropParam {
   std::string tweenTag = "rainTag";  // pauses or cancels the whole shower
 };
 
-Group Drop(const Group& parent, Random& random, const DropParam& param);
+Group Drop(const Group& parent, Random& random, const DropSettings& param);
 
 }  // namespace pelloran
