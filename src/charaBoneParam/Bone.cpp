@@ -64,12 +64,11 @@ struct Bone::Life {
   Skeleton skeleton;
   Emitter puff;
   Track<Tween> action;  // the walk, attack or hop: what `stop` ends
-  Track<Tween> beside;  // hovering and the shake
+  Tween hovering, shake;
   Track<Timer> timers;
   // Kept across stops, so that a walk goes on with the foot that is due.
   bool isOutward = false;
   bool isMoveOutward = false;
-  bool isQuake = false;
   bool isSpritePaused = false;
 };
 
@@ -104,7 +103,7 @@ void Bone::setAction(Json& json) const {
     life_->puff = emitter(settings, puff->at);
     life_->puff.stop();
   }
-  if (type().skyBob) hover();
+  if (type().skyBob && !life_->hovering) hover();
 }
 
 void Bone::hover() const {
@@ -113,7 +112,7 @@ void Bone::hover() const {
   const Pose pose{.y = life_->isMoveOutward ? -hoverHeight : hoverHeight};
   TweenParam leg = life_->skeleton.towards(bob.part, pose, bob.time);
   leg.onComplete = [*this] { hover(); };
-  life_->beside.add(part(bob.part).to(std::move(leg)));
+  life_->hovering = part(bob.part).to(std::move(leg));
 }
 
 void Bone::setDefaultBonePos() const {
@@ -218,6 +217,7 @@ void Bone::win(Random& random) const {
   if (type().param.isFortress()) return;
   for (const PartPose& pose : type().win) life_->skeleton.strike(pose);
   if (type().sprite && type().sprite->stills.win) life_->skeleton.showFrame(*type().sprite->stills.win);
+  if (type().param.isSky()) life_->hovering.cancel();  // it would hold the hop down
   hop(random.between(quickestHop, slowestHop), hopHeight);
 }
 
@@ -228,25 +228,24 @@ void Bone::hop(double time, double height) const {
 }
 
 void Bone::quake() const {
-  if (life_->isQuake) return;
-  life_->isQuake = true;
+  if (life_->shake) return;
   const double restX = life_->skeleton.restPosition(Part::bone).x;
   const Callback settle = [*this, restX] {
-    life_->isQuake = false;
-    setX(xScale() < 0 ? -restX : restX);
+    setX(restX);
     setColor(type().param.color);
   };
   setColor(Color::red);
   setX(restX);
-  life_->beside.add(to({.x = restX - type().param.facing() * g::quakeMoveX,
-                        .time = quakeTime,
-                        .iterations = quakeRuns,
-                        .onComplete = settle,
-                        .onCancel = settle}));
+  life_->shake = to({.x = restX - type().param.facing() * g::quakeMoveX,
+                     .time = quakeTime,
+                     .iterations = quakeRuns,
+                     .onComplete = settle,
+                     .onCancel = settle});
 }
 
 void Bone::walk_reverse() const {
   cancelTimers();
+  life_->shake.cancel();
   startWalk(true);
   setXScale(-1);
   setX(-x());
@@ -286,7 +285,8 @@ void Bone::cancelTimers() const { life_->timers.cancel(); }
 
 void Bone::pause() const {
   life_->action.pause();
-  life_->beside.pause();
+  life_->hovering.pause();
+  life_->shake.pause();
   life_->timers.pause();
   const Sprite& sprite = life_->skeleton.sprite();
   if (sprite && sprite.isPlaying()) {
@@ -297,14 +297,16 @@ void Bone::pause() const {
 
 void Bone::resume() const {
   life_->action.resume();
-  life_->beside.resume();
+  life_->hovering.resume();
+  life_->shake.resume();
   life_->timers.resume();
   if (std::exchange(life_->isSpritePaused, false)) life_->skeleton.sprite().play();
 }
 
 void Bone::cancel() const {
   life_->action.cancel();
-  life_->beside.cancel();
+  life_->hovering.cancel();
+  life_->shake.cancel();
   cancelTimers();
   if (const Sprite& sprite = life_->skeleton.sprite()) sprite.pause();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "config.h"
 #include "platform/sdl/Directories.h"
 #include "platform/sdl/Offscreen.h"
 
@@ -31,7 +30,7 @@ void sortForReading(std::vector<Sighting>& things) {
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)) {
   platform_ = std::make_unique<Platform>(static_cast<Host&>(*this),
-                                         Files(resourceDirectory(), options_.documents), config::contentSize);
+                                         Files(resourceDirectory(), options_.documents), options_.size);
   platform_->audio.onAudible = [this](std::string_view path) { sounds_.emplace_back(path); };
 }
 
@@ -40,7 +39,7 @@ Driver::~Driver() = default;
 UnixTime Driver::wallClock() const { return options_.time + periods_ / framesPerSecond; }
 
 Extent Driver::pixelSize() const {
-  return {config::contentSize.width * options_.scale, config::contentSize.height * options_.scale};
+  return {options_.size.width * options_.scale, options_.size.height * options_.scale};
 }
 
 void Driver::tick(int count) {

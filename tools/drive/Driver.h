@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config.h"
 #include "platform/Host.h"
 #include "platform/Platform.h"
 #include "platform/display/Sighting.h"
@@ -21,6 +22,7 @@ struct DriverOptions {
   std::string documents;
   UnixTime time = 1767268800;  // noon on the first of January 2026, UTC
   double scale = 2;            // pixels to a unit in screenshots
+  Extent size = config::contentSize;
 };
 
 // A command could not be carried out. The message says why.

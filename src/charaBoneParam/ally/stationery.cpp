@@ -60,7 +60,8 @@ CharaType pegsil() {
                 .shadow = {30, 10, -8}, .HPBar = {{-20, -44}}, .attackTime = {600, 800, 600},
                 .deckChara = {8, -18}, .equipmentItemPosition = {-4, 4},
                 .shotParam = volley(pencil, {{middle, {2.8, -8, 0.4}}})},
-      .sprite = SpriteRig{"pegsil_00?_4452", {1, 2, 3}, 300, {{4, 5, 6}}, {{7}}, {{4}}, {.stop = 4, .win = 6}},
+      .sprite = SpriteRig{"pegsil_00?_4452", {1, 2, 3}, 300, {{4, 5, 6}}, {{7}}, {{4}},
+                          {.stop = 4, .win = 6}},
       .walk = {.fluctuate = 4},
   };
 }

@@ -7,7 +7,8 @@ namespace {
 CharaType e_salt() {
   return {
       .param = {.charaType = "e_salt", .walkType = attackingWalk, .attackType = short_shot, .body = {L, M},
-                .bone = {10, -4}, .shadow = {80, 14, 12}, .HPBar = {{-10, -40}}, .attackTime = {1400, 200, 400},
+                .bone = {10, -4}, .shadow = {80, 14, 12}, .HPBar = {{-10, -40}},
+                .attackTime = {1400, 200, 400},
                 .maxHP = 4800, .velocityX = -1.2, .attackRefreshCountInterval = 130,
                 .money = 2280, .item = ploverOr(50),
                 .shotParam = volley({.startRelativeX = -20, .particleType = explosion, .power = 54,
@@ -51,7 +52,8 @@ CharaType e_sugar() {
 CharaType e_salad() {
   return {
       .param = {.charaType = "e_salad", .walkType = attackingWalk, .attackType = long_shot, .body = {L, L},
-                .bone = {-1, -2}, .shadow = {30, 10, -3}, .HPBar = {{-20, -56}}, .attackTime = {1400, 200, 400},
+                .bone = {-1, -2}, .shadow = {30, 10, -3}, .HPBar = {{-20, -56}},
+                .attackTime = {1400, 200, 400},
                 .maxHP = 900, .velocityX = -3, .attackRefreshCountInterval = 100,
                 .money = 520, .item = ploverOr(30, {"egg"}),
                 .shotParam = volley({.power = 40}, {{high, {-3.2, -5.6, 0.4}, no, no, look::puchiTomato},

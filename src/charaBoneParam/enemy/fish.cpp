@@ -22,7 +22,8 @@ Walk waddle(const Stride& body) {
 std::vector<Swing> slap(double rise) {
   const Pose raised{.x = 4, .y = -rise, .rotation = 0};
   const Pose down{.x = 0, .y = 0, .rotation = hanging};
-  return {{_body, {.y = 4, .rotation = 20}, {.y = 0, .rotation = 0}}, {mArm, raised, down}, {pArm, raised, down}};
+  return {{_body, {.y = 4, .rotation = 20}, {.y = 0, .rotation = 0}}, {mArm, raised, down},
+          {pArm, raised, down}};
 }
 
 CharaType e_aji() {
@@ -60,7 +61,8 @@ Swing hammer(Part arm) {
 CharaType e_kinme() {
   return {
       .param = {.charaType = "e_kinme", .walkType = attackingWalk, .attackType = short_shot, .body = {L, L},
-                .bone = {10, 0}, .shadow = {40, 10, 13}, .HPBar = {{-12, -46}}, .attackTime = {1000, 400, 800},
+                .bone = {10, 0}, .shadow = {40, 10, 13}, .HPBar = {{-12, -46}},
+                .attackTime = {1000, 400, 800},
                 .maxHP = 1800, .velocityX = -0.4, .attackRefreshCountInterval = 160,
                 .money = 1200, .item = ploverOr(50), .isHeavy = true,
                 .shotParam = enemyMelee(160, -260, {{low, 400}, {middle}})},

@@ -75,7 +75,8 @@ CharaType e_spaMon() {
   return flyer({.charaType = "e_spaMon", .body = {M, S}, .shadow = {30, 10}, .attackTime = {1400, 200, 400},
                 .maxHP = 640, .velocityX = -0.4, .attackRefreshCountInterval = 140, .stopCount = 500,
                 .money = 600, .item = ploverOr(30, {"fork"}),
-                .shotParam = volley({.power = 56, .shotImgParam = look::fork}, {{middle - 4, {-5, -2.3, 0.1}}})},
+                .shotParam = volley({.power = 56, .shotImgParam = look::fork},
+                                    {{middle - 4, {-5, -2.3, 0.1}}})},
                {"spaMon_00?_5328", {1, 2}, 800, {{1}}, {{1}}, {{1}}}, Throw::recoiling);
 }
 

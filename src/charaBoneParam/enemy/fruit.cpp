@@ -56,8 +56,10 @@ CharaType e_muscat() {
                 .bone = {2, 4}, .shadow = {28, 8, 6}, .HPBar = {{-20, -40}}, .attackTime = {1200, 200, 400},
                 .maxHP = 40, .velocityX = -0.8, .attackRefreshCountInterval = 100, .stopCount = 300,
                 .money = 200, .item = ploverOr(40, {"muscat"}),
-                .shotParam = volley({.power = 2, .shotImgParam = look::muscat(-1)}, {{middle, {-4.8, -2, 0.1}}})},
-      .rig = grapeRig({"arm_1541r_1815", "arm_1540r_1815", "foot_1540r_0910", "body_1540r_2328", "muscat_3237"}),
+                .shotParam = volley({.power = 2, .shotImgParam = look::muscat(-1)},
+                                    {{middle, {-4.8, -2, 0.1}}})},
+      .rig = grapeRig({"arm_1541r_1815", "arm_1540r_1815", "foot_1540r_0910", "body_1540r_2328",
+                       "muscat_3237"}),
       .walk = limbSwing(20, 160),
       .attack = {turn(mArm, 90, -10, 0)},
       .win = {{mArm, {.x = -6, .rotation = 90}}, {pArm, {.x = -6, .y = -2, .rotation = -120}}},
@@ -75,7 +77,8 @@ CharaType e_budo() {
   type.param.item = ploverOr(50, {"budo"});
   type.param.shotParam = volley({.power = 20, .shotImgParam = look::budo(-1)},
                                 {{middle, {-3, 0}}, {middle, {-3, 0}, 180}});
-  type.rig = grapeRig({"arm_1561r_1815", "arm_1560r_1815", "foot_1560r_0910", "body_1560r_2328", "budo_3237"});
+  type.rig = grapeRig({"arm_1561r_1815", "arm_1560r_1815", "foot_1560r_0910", "body_1560r_2328",
+                       "budo_3237"});
   return type;
 }
 

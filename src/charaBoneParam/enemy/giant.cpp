@@ -31,7 +31,8 @@ CharaType e_pisu() {
   constexpr Pose bowed{.x = 4, .y = 2, .rotation = -60};
   return {
       .param = {.charaType = "e_pisu", .walkType = attackingWalk, .attackType = long_shot, .body = {L, L},
-                .bone = {-4, 1}, .shadow = {50, 12, 8}, .HPBar = {{-20, -80}}, .attackTime = {1200, 1500, 600},
+                .bone = {-4, 1}, .shadow = {50, 12, 8}, .HPBar = {{-20, -80}},
+                .attackTime = {1200, 1500, 600},
                 .maxHP = 30000, .velocityX = -0.2, .attackRefreshCountInterval = 220, .stopCount = 400,
                 .money = 12980, .item = ploverOr(800), .backFireType = BackFireType::backFire_l,
                 .isHeavy = true, .shotParam = hailOfNuts(), .secondShotParam = fileOfSoldiers()},

@@ -29,7 +29,8 @@ CharaType e_kaku() {
                 .bone = {2, 3}, .shadow = {40, 12, 2}, .HPBar = {{-16, -48}}, .attackTime = {1200, 400, 400},
                 .maxHP = 1000, .velocityX = -0.6, .attackRefreshCountInterval = 140,
                 .money = 640, .item = ploverOr(30),
-                .shotParam = volley({.power = 56, .shotImgParam = look::spear}, {{middle - 8, {-4.8, 0.4, 0}}})},
+                .shotParam = volley({.power = 56, .shotImgParam = look::spear},
+                                    {{middle - 8, {-4.8, 0.4, 0}}})},
       .rig = {group(mArmGrp, {-15, 0}, {thrown(mirrored({weapon, "spear_5912", {-16, -20}})),
                                         {unnamed, "arm_0921r_2534", {}, {0.8, 0.8}}}, 30),
               {_body, "kaku_001_3947"},
@@ -54,7 +55,8 @@ CharaType e_osho() {
               hidden({reverseBody, "osho_002_6175"}),
               {pArm, "arm_0902r_2732", {23, -4}, {0.1, 0.9}}},
       .attack = {turn(mArm, 20, -60, 0),
-                 {pArm, {.rotation = -20}, {.x = -1, .y = -2, .rotation = 60}, {.x = 0, .y = 0, .rotation = 0}}},
+                 {pArm, {.rotation = -20}, {.x = -1, .y = -2, .rotation = 60},
+                  {.x = 0, .y = 0, .rotation = 0}}},
   };
 }
 

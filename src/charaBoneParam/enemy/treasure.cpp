@@ -64,7 +64,8 @@ CharaType e_gamaguchi_M() {
 }
 
 CharaType e_gamaguchi_L() {
-  CharaType type = bigBox("e_gamaguchi_L", onFeet("foot_1310r_2629", {-4, 10}, {10, 10}, "gamaguchi_7667", {4, -3}),
+  CharaType type = bigBox("e_gamaguchi_L", onFeet("foot_1310r_2629", {-4, 10}, {10, 10}, "gamaguchi_7667",
+                                                  {4, -3}),
                           24000, DropParam{{"kinpaku"}, 300}, -10);
   type.param.body.h = L;
   type.param.bone = {12, 0};

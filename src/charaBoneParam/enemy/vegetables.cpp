@@ -49,13 +49,15 @@ CharaType e_radish() {
       .rig = onFeet("radish_foot_1334", {1, -8}, {4, -8}, "radish_head_2321", {0, -13}),
       .walk = stepping(10, 200),
       .attack = {lunge(-8),
-                 {mFoot, {.x = -5, .y = -4, .rotation = -60}, {.x = 0, .y = 0, .rotation = 60}, {.rotation = 0}}},
+                 {mFoot, {.x = -5, .y = -4, .rotation = -60}, {.x = 0, .y = 0, .rotation = 60},
+                  {.rotation = 0}}},
   };
 }
 
 CharaType e_radishRob() {
   return {
-      .param = {.charaType = "e_radishRob", .walkType = attackingWalk, .attackType = long_shot, .body = {M, L},
+      .param = {.charaType = "e_radishRob", .walkType = attackingWalk, .attackType = long_shot,
+                .body = {M, L},
                 .bone = {2, -3}, .shadow = {48, 16}, .HPBar = {{-20, -40}}, .attackTime = {1200, 400, 600},
                 .maxHP = 700, .velocityX = -0.4, .attackRefreshCountInterval = 200,
                 .money = 300, .item = ploverOr(80),
@@ -113,8 +115,10 @@ CharaType e_mash() {
 CharaType e_ninjinBaz() {
   constexpr ShotVelocity level{-4, 0};
   return {
-      .param = {.charaType = "e_ninjinBaz", .walkType = attackingWalk, .attackType = long_shot, .body = {L, L},
-                .bone = {14, 0}, .shadow = {56, 12, 4}, .HPBar = {{-20, -50}}, .attackTime = {1400, 200, 1600},
+      .param = {.charaType = "e_ninjinBaz", .walkType = attackingWalk, .attackType = long_shot,
+                .body = {L, L},
+                .bone = {14, 0}, .shadow = {56, 12, 4}, .HPBar = {{-20, -50}},
+                .attackTime = {1400, 200, 1600},
                 .maxHP = 3200, .velocityX = -0.2, .attackRefreshCountInterval = 180, .stopCount = 400,
                 .money = 6000, .item = ploverOr(50, {"ninjin"}),
                 .shotParam = volley({.particleType = explosion, .power = 44, .blowPower = -100,
@@ -126,7 +130,8 @@ CharaType e_ninjinBaz() {
               {_body, "ninjinBaz_001_7490", {-14, -4}},
               {pFoot, "foot_2400_2121", {2, 30}},
               {pArm, "arm_0923r_2534", {10, 4}, {0.9, 0.9}, -90}},
-      .walk = {160, {{.part = pFoot, .outward = {.rotation = -10}, .inward = {.rotation = -10}, .isRolling = true},
+      .walk = {160, {{.part = pFoot, .outward = {.rotation = -10}, .inward = {.rotation = -10},
+                      .isRolling = true},
                      sway(mArm, -10, -90), sway(pArm, 10, -90)}},
       .attack = {lunge(10), turn(pArm, -40, -90, no), turn(mArm, -40, -90, no),
                  {.part = _body, .swap = ImageSwap{_body_nashi}}},
