@@ -1,9 +1,11 @@
 #include "questParam/quests.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "charaBoneParam/cast.h"
 #include "gen/catalog/Color.h"
 #include "questParam/QuestContentParam.h"
 
@@ -45,6 +47,21 @@ TEST(Quests, EveryRecordIsPlayable) {
     if (quest.changeWave) {
       EXPECT_EQ(hasTargetInItsWaves(quest), quest.questS_id != "2_5");
     }
+  }
+}
+
+TEST(Quests, NameOnlyEnemiesAndFortressesOfTheCast) {
+  const auto enemies = charaTypesOf(CharaSide::enemy), fortresses = charaTypesOf(CharaSide::satan);
+  for (const QuestParam& quest : allQuests()) {
+    SCOPED_TRACE(quest.questS_id);
+    EXPECT_THAT(fortresses, testing::Contains(quest.satanCharaType));
+    Wave named;
+    for (const Wave& wave : quest.wave) named.insert(named.end(), wave.begin(), wave.end());
+    if (const auto& swap = quest.changeWave) {
+      named.push_back(swap->replacement);
+      if (swap->jackpot) named.push_back(swap->jackpot->charaType);
+    }
+    EXPECT_THAT(named, testing::Each(testing::AnyOfArray(enemies)));
   }
 }
 
