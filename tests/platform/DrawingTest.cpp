@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "imageSheet/sheets.h"
+#include "platform/display/StageState.h"
+#include "platform/sdl/Offscreen.h"
+#include "support/Sandbox.h"
+
+namespace pelloran {
+namespace {
+
+struct Drawing : testing::Test, Sandbox {
+  // The characters that begin the lines.
+  std::u32string lineStarts(const char* text, double width) {
+    std::u32string starts;
+    for (const auto& glyph : layOut(text, {.size = 10, .width = width}, stage().state().typeface).glyphs) {
+      if (glyph.pen.x == 0) starts += glyph.character;
+    }
+    return starts;
+  }
+
+  void expectColour(Point at, Rgb expected) {
+    const Rgb seen = screen().pixel(static_cast<int>(at.x * 2), static_cast<int>(at.y * 2));
+    EXPECT_LT(std::hypot(seen.r - expected.r, seen.g - expected.g, seen.b - expected.b), 0.02)
+        << "at " << at.x << ", " << at.y << ": " << seen.r << " " << seen.g << " " << seen.b;
+  }
+};
+
+TEST_F(Drawing, TextWrapsByJapaneseRules) {
+  EXPECT_EQ(lineStarts("あいうえおかき", 30), U"あえき");
+  EXPECT_EQ(lineStarts("あいう。えお", 30), U"あうお");
+  EXPECT_EQ(lineStarts("あい「う」", 30), U"あ「");
+  EXPECT_EQ(lineStarts("あい100", 30), U"あ1");
+  EXPECT_EQ(lineStarts("あ\n\nい", 5), U"あい");
+  EXPECT_EQ(lineStarts("\xe3\x81あ", 10), U"\ufffdあ");
+  EXPECT_FALSE(root().text("あいうえ", {}, {.size = 10, .width = 30, .height = 13}).fits());
+  EXPECT_TRUE(
+      root().text("あいうえ", {}, {.size = 10, .width = 30, .height = 13, .shrinkToFit = true}).fits());
+}
+
+TEST_F(Drawing, AlphaIsInheritedTintIsNotAndContainersClip) {
+  const Group half = root().group({100, 100});
+  half.setAlpha(0.5);
+  half.setTint({0, 0, 1});
+  half.setXScale(-1);
+  half.container({20, 0}, {20, 20}).rect({}, {200, 200}, {.tint = {1, 0, 0}});
+  root().rect({200, 100}, {40, 10}, {.anchor = Anchor::left, .rotation = 90});
+  root().circle({300, 100}, 20).setStroke(4, {0, 1, 0});
+  screen().draw(stage());
+
+  const std::pair<Point, Rgb> samples[] = {
+      {{80, 100}, {0.5, 0, 0}}, {{95, 100}, {0, 0, 0}},  {{200, 135}, {1, 1, 1}}, {{200, 90}, {0, 0, 0}},
+      {{300, 100}, {1, 1, 1}},  {{320, 100}, {0, 1, 0}}, {{318, 118}, {0, 0, 0}},
+  };
+  for (const auto& [at, colour] : samples) expectColour(at, colour);
+}
+
+TEST_F(Drawing, ACrowdIsOneDrawCallAndALoosePictureGoesWithItsLastUser) {
+  for (const ImageSheet* sheet : {&sheet::ally, &sheet::charaPart, &sheet::enemy, &sheet::weapon}) {
+    root().image({sheet, &sheet->frames.front()}, {100, 100});
+    root().circle({100, 100}, 5);
+  }
+  screen().draw(stage());
+  EXPECT_EQ(screen().drawCalls(), 1);
+
+  const double before = screen().textureMegabytes();
+  const Image backdrop = root().image("img/base_648400.png");
+  root().image("img/no_such_picture.png");
+  screen().draw(stage());
+  EXPECT_GT(screen().textureMegabytes(), before + 3);
+  backdrop.remove();
+  screen().draw(stage());
+  EXPECT_EQ(screen().textureMegabytes(), before);
+}
+
+}  // namespace
+}  // namespace pelloran
