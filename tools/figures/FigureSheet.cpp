@@ -13,8 +13,8 @@
 namespace pelloran {
 namespace {
 
-constexpr Extent cell{112, 128};
-constexpr Point feet{cell.width / 2, 108};
+constexpr Extent cell{140, 136};
+constexpr Point feet{cell.width * 0.45, 118};
 constexpr int lineUpColumns = 10;
 constexpr Rgb skyColour{0.84, 0.92, 0.96};
 constexpr Rgb groundColour{0.72, 0.82, 0.56};
@@ -38,8 +38,10 @@ class Board {
     const Point at =
         addCell(column, row, shown == Shown::rest ? param.charaType : captions[static_cast<int>(shown)]);
     const bool canWear = param.type == CharaSide::ally && param.HPBar;
-    const Bone bone = Figure(figures_, at, param.charaType, canWear ? sheet_.itemType : std::nullopt).bone;
+    const Figure figure(figures_, at, param.charaType, canWear ? sheet_.itemType : std::nullopt);
+    const Bone& bone = figure.bone;
     if (shown == Shown::rest || param.isFortress()) return;
+    if (shown == Shown::reverse) figure.shadow.setX(-2 * param.shadow.x);
     bone.setAction(json_);
     figures_.after(start(bone, shown, pattern), [bone] { bone.pause(); });
   }
