@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "gen/catalog/str.h"
+#include "platform/Log.h"
 #include "platform/native/Alert.h"
 #include "scene/screens.h"
 #include "script/rules/goals.h"
@@ -10,6 +11,12 @@ namespace pelloran {
 namespace {
 
 constexpr double openingDelay = 1000;
+
+void traceScreenSize(Extent pixels) {
+  trace("screen: height " + std::to_string(static_cast<int>(pixels.height)) + ", width " +
+        std::to_string(static_cast<int>(pixels.width)) + ", ratio " +
+        std::to_string(pixels.height / pixels.width));
+}
 
 }  // namespace
 
@@ -23,6 +30,7 @@ App::App(Platform& platform)
                      [this](const Destination& destination, Group view) {
                        return buildScreen(services_, destination, std::move(view));
                      }}) {
+  traceScreenSize(platform.pixelSize());
   platform.keepScreenAwake();
   platform.random.seed(platform.now());
   loadSavedGame();

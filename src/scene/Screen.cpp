@@ -1,6 +1,7 @@
 #include "scene/Screen.h"
 
 #include "gen/widget/ScreenCover.h"
+#include "platform/Log.h"
 
 namespace pelloran {
 namespace {
@@ -122,6 +123,7 @@ void Screen::setBlack(bool isBlack) {
 }
 
 void Screen::didShow() {
+  trace(std::string(services_.navigator.current()) + " shown");
   if (TabBar::homeOf(services_.navigator.current())) services_.tabBar.initGetMark();
   services_.tabBar.setEnabled(true);
   setTapEnabled(true);

@@ -4,6 +4,7 @@
 
 #include "gen/catalog/typeTexts.h"
 #include "gen/widget/ScreenCover.h"
+#include "gen/widget/ornaments.h"
 
 namespace pelloran {
 namespace {
@@ -18,7 +19,7 @@ constexpr Point pictureAt = screenCentre + Point{0, rise};
 constexpr Point bubbleAt = screenCentre + Point{20, 0};
 constexpr Extent bubbleSize{170, 140};
 constexpr double bubbleRadius = 4;
-constexpr TextStyle bubbleText{.size = 11, .width = 150, .height = 120, .shrinkToFit = true};
+constexpr TextStyle bubbleText{.size = 11, .width = 150, .height = 120};
 
 struct Pictures {
   double coverAlpha;
@@ -57,8 +58,8 @@ Group FukidashiDesc::start(Sounds& sounds, const Group& parent, const Help& help
   const Node cover = dimmer(overlay, darkCover);
   const Group content = overlay.group();
   if (const auto* description = std::get_if<CharaDescription>(&help)) {
-    content.roundedRect(bubbleAt, bubbleSize, bubbleRadius);
-    content.text(str::chara(description->charaType).desc, bubbleAt, bubbleText);
+    addRim(content.roundedRect(bubbleAt, bubbleSize, bubbleRadius));
+    fittedText(content, str::chara(description->charaType).desc, bubbleAt, bubbleText);
   } else {
     const Pictures pictures = picturesOf(std::get<HelpPicture>(help));
     cover.setAlpha(pictures.coverAlpha);

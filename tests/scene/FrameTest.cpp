@@ -22,7 +22,7 @@ class FrameTest : public testing::Test, public Playtest {
 
   std::string savedText() { return platform().files.readDocument("data").value_or(""); }
   bool screenAnswersTouches() {
-    press("mailForm_def_11840");
+    tap(find("mailForm_def_11840").at(0).bounds.centre() + Point{50, 0});  // clear of any ad
     return !takeOpened().empty();
   }
 };
@@ -93,8 +93,7 @@ TEST_F(FrameTest, TheInterstitialHoldsTheGameUntilItIsClosed) {
   services().ads.hide(AdSlot::banner_32050);
   services().isBackKeyOK = false;
   services().interstitial.show();
-  tap({465, 156});
-  EXPECT_THAT(takeOpened(), testing::IsEmpty());
+  EXPECT_FALSE(screenAnswersTouches());
   press("pekeInCircle_def_4040");
   EXPECT_TRUE(sees(bottomBanner) && !sees(interstitial) && services().isBackKeyOK);
   EXPECT_TRUE(screenAnswersTouches());

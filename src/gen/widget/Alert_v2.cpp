@@ -3,6 +3,7 @@
 #include "gen/catalog/Color.h"
 #include "gen/widget/ScreenCover.h"
 #include "gen/widget/buttons.h"
+#include "gen/widget/ornaments.h"
 
 namespace pelloran {
 namespace {
@@ -35,14 +36,13 @@ void drawQuestion(const Group& face, const AlertParam& param) {
     param.img.setPosition({left + width / 2, y});
     left += width + iconGap;
   }
-  face.text(param.Q, {left, y},
-            {.size = param.fs,
-             .bold = true,
-             .colour = questionColour,
-             .width = right - left,
-             .height = box.qBackH - 2 * margin,
-             .anchor = Anchor::left,
-             .shrinkToFit = true});
+  fittedText(face, param.Q, {left, y},
+             {.size = param.fs,
+              .bold = true,
+              .colour = questionColour,
+              .width = right - left,
+              .height = box.qBackH - 2 * margin,
+              .anchor = Anchor::left});
 }
 
 void drawAnswer(Sounds& sounds, const Group& face, Point at, double width, std::string_view label, Rgb colour,
@@ -65,6 +65,7 @@ void Alert_v2::show(const AlertParam& param) {
   const Extent size = param.box.size;
   const Shape panel =
       dialog.roundedRect(centre, size, cornerRadius, {.tint = param.backColor, .scale = closedScale});
+  addRim(panel);
   const Group face = dialog.group(centre);
   drawQuestion(face, param);
 

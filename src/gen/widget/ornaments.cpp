@@ -1,11 +1,14 @@
 #include "gen/widget/ornaments.h"
 
+#include "gen/catalog/Color.h"
 #include "imageSheet/sheets.h"
 
 namespace pelloran {
 namespace {
 
 constexpr double arrowPassTime = 400;
+constexpr double rimWidth = 3;
+constexpr Rgb rimColour = Color::fromBytes(217, 169, 58);
 
 struct Tiling {
   std::string_view name;
@@ -41,6 +44,16 @@ void ViewMaskCircle::burst(const Group& parent, Point at, double delay) const {
            .delay = delay,
            .onStart = [ring, alpha = startAlpha] { ring.setAlpha(alpha); },
            .onComplete = [ring] { ring.remove(); }});
+}
+
+void addRim(const Shape& panel) { panel.setStroke(rimWidth, rimColour); }
+
+Text fittedText(const Group& parent, std::string_view text, Point at, TextStyle style) {
+  const double boxHeight = std::exchange(style.height, std::nullopt).value();
+  if (Owned<Text> loose = parent.text(text, at, style); loose.height() <= boxHeight) return loose.release();
+  style.height = boxHeight;
+  style.shrinkToFit = true;
+  return parent.text(text, at, style);
 }
 
 void setTexture(std::string_view name, const Shape& rectangle) {

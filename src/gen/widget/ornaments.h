@@ -1,4 +1,4 @@
-// Small decorations: the arrows that say "swipe me", the bursting ring and the tiled fills.
+// Small decorations: the arrows that say "swipe me", the bursting ring, rims and tiled fills.
 #pragma once
 
 #include <string_view>
@@ -20,6 +20,11 @@ struct ViewMaskCircle {
 
   void burst(const Group& parent, Point at, double delay = 0) const;
 };
+
+// Gives a plain panel a gilt rim, which sets it off from a dimmed screen.
+void addRim(const Shape& panel);
+// Text in the middle of its box's height, made smaller if it would not fit. `style` has a width and a height.
+Text fittedText(const Group& parent, std::string_view text, Point at, TextStyle style);
 
 // Tiles a rectangle with "ajiro", "shiwa", "floor_brown" or "washi". Another name changes nothing.
 void setTexture(std::string_view name, const Shape& rectangle);

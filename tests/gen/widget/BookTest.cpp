@@ -25,7 +25,8 @@ struct Card : BookEntry {
 class BookTest : public testing::Test, public Sandbox {
  protected:
   BookParam settings(int page) {
-    BookParam param = BookParam::filling({0, 20}, {g::CW, 200}, BookParam::grid({200, 80}, {168, 0}, 2, 1), page);
+    BookParam param =
+        BookParam::filling({0, 20}, {g::CW, 200}, BookParam::grid({200, 80}, {168, 0}, 2, 1), page);
     param.sort = {.comparator = {comparing<Card>([](auto& a, auto& b) { return a.number < b.number; }),
                                  comparing<Card>([](auto& a, auto& b) { return a.number > b.number; })},
                   .firstComparator = 1,
@@ -67,7 +68,7 @@ TEST_F(BookTest, TurnsOnlyForASwipeBeyondTheThresholdTowardsAPageThatExists) {
     int count, firstPage;
     double swiped;
     int page;
-  } cases[] = {{6, 2, -41, 3}, {6, 2, -40, 2}, {6, 2, 41, 1},  {6, 2, 40, 2}, {6, 3, -200, 3},
+  } cases[] = {{6, 2, -41, 3}, {6, 2, -40, 2}, {6, 2, 41, 1},   {6, 2, 40, 2},  {6, 3, -200, 3},
                {6, 1, 200, 1}, {5, 9, 0, 3},   {2, 1, -200, 1}, {0, 1, -200, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.count << " cards, from page " << c.firstPage << " by " << c.swiped);
