@@ -53,6 +53,14 @@ TEST_F(FrameTest, ASuspendSavesAndThenPausesTheBattle) {
   EXPECT_THAT(savedAtPause, HasSubstr("4321"));
 }
 
+TEST_F(FrameTest, OnlyADamagedSaveIsAnnouncedAndTheStartGoesOnBeneathTheAlert) {
+  EXPECT_FALSE(sees(str::missingDataAlertTitle));
+  ASSERT_FALSE(platform().files.writeDocument("data", "{"));
+  GameDriver next({.documents = documents()});
+  next.until(to::Movie::id);
+  EXPECT_TRUE(next.sees(str::missingDataAlertTitle));
+}
+
 TEST_F(FrameTest, ADialogOpenedByAnAnswerKeepsItsBannerAndShutsOutTheScreen) {
   Dialogs& dialogs = services().dialogs;
   int answers = 0;
