@@ -25,9 +25,7 @@ Sprite makeSprite(const Group& parent, Point at, const ShotSprite& look) {
 }  // namespace
 
 ParticleSettings loadShotParticle(Json& json, const ShotParticle& look) {
-  ParticleSettings settings = json.jsonToTable(look.path);
-  settings.textureFileName = look.textureFileName;
-  return settings;
+  return json.jsonToTable(look.path, look.textureFileName);
 }
 
 ShotLook::ShotLook(const Group& parent, Point at, const ShotImgParam& look, bool isMirrored, Json& json) {

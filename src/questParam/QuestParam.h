@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "defenseGameParam/SceneryKeys.h"
+#include "gen/catalog/Color.h"
 #include "gen/catalog/g.h"
 #include "platform/Geometry.h"
 #include "questParam/ChangeWave.h"
@@ -32,6 +33,8 @@ struct Scenery {
   std::optional<MountType> bMountType;
   std::optional<MountType> fMountType;  // drawn in front of bMountType
   bool isDark = false;                  // a night sky: figures and names are written in white
+
+  Rgb ink() const { return isDark ? Color::white : Color::black; }
 };
 
 // The two unseen walls, as high as the screen, at which walkers stop short of the other side's fortress.

@@ -12,6 +12,8 @@
 // The road to a battle
 
 // Battles
+#include "scene/battle/GameScene.h"
+#include "scene/battle/ModKamehamehaScene.h"
 
 // Decks, the fortress and goals
 
@@ -46,6 +48,7 @@ constexpr Entry screens[] = {
     // The road to a battle
 
     // Battles
+    screen<to::Game, GameScene>, screen<to::ModKamehameha, ModKamehamehaScene>,
 
     // Decks, the fortress and goals
 

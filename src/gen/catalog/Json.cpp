@@ -16,4 +16,10 @@ ParticleSettings Json::jsonToTable(std::string_view path) {
   return {.maxParticles = 1, .particleLifespan = 0.05};
 }
 
+ParticleSettings Json::jsonToTable(std::string_view path, std::string_view textureFileName) {
+  ParticleSettings settings = jsonToTable(path);
+  settings.textureFileName = textureFileName;
+  return settings;
+}
+
 }  // namespace pelloran

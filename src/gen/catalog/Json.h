@@ -19,6 +19,8 @@ class Json {
   // The caller's own copy, to change as it likes. A file that is missing or malformed is counted and
   // gives a single short-lived particle. A good file is read only once.
   ParticleSettings jsonToTable(std::string_view path);
+  // With another texture than the one the file names.
+  ParticleSettings jsonToTable(std::string_view path, std::string_view textureFileName);
 
   int getErrorCount() const { return errorCount_; }
   void setErrorCount(int count) { errorCount_ = count; }

@@ -27,6 +27,7 @@ struct BodyState : ShapeState {
 
   int id = 0;
   CollisionFilter filter;
+  bool isEnabled = true;
   std::uint64_t serial = 0;
   b2Body* body = nullptr;
 };
@@ -78,6 +79,7 @@ struct PhysicsWorld::State : b2ContactListener {
     for (const auto& node : bodies) {
       const b2Vec2 at = toMetres(node->position);
       if (at.IsValid() && at != node->body->GetPosition()) node->body->SetTransform(at, 0);
+      node->body->SetEnabled(node->isEnabled);
     }
     world.Step(0, 0, 0);  // no time passes: overlaps are found, and nothing is moved
 
@@ -102,6 +104,10 @@ int Body::id() const { return state() ? static_cast<BodyState&>(*state()).id : 0
 
 CollisionFilter Body::filter() const {
   return state() ? static_cast<BodyState&>(*state()).filter : CollisionFilter{};
+}
+
+void Body::setEnabled(bool isEnabled) const {
+  if (state()) static_cast<BodyState&>(*state()).isEnabled = isEnabled;
 }
 
 PhysicsWorld::PhysicsWorld(Stage& stage) : state_(std::make_shared<State>()) {
@@ -140,7 +146,7 @@ std::vector<Body> PhysicsWorld::rayCast(Point from, double toX) {
   const double left = std::min(from.x, toX), right = std::max(from.x, toX);
   std::vector<Body> met;
   for (const auto& node : state_->bodies) {
-    if (node->isRemoved) continue;
+    if (node->isRemoved || !node->isEnabled) continue;
     const std::optional<double> reach = node->reachAt(from.y);
     if (reach && node->position.x + *reach >= left && node->position.x - *reach <= right)
       met.emplace_back(node);

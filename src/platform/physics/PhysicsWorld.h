@@ -25,6 +25,8 @@ class Body : public Node {
   // The number its maker gave it, to find what it belongs to.
   int id() const;
   CollisionFilter filter() const;
+  // A disabled body meets no other and no ray. Once enabled, every overlap it is in counts as new.
+  void setEnabled(bool isEnabled) const;
 };
 
 // While it exists it takes one step each tick, after the tweens.
