@@ -1,6 +1,7 @@
 #include "scene/opening/StartScene.h"
 
 #include "gen/widget/ScreenCover.h"
+#include "script/RainContainer.h"
 
 namespace pelloran {
 namespace {
@@ -20,6 +21,7 @@ StartScene::StartScene(Services& services, Group view) : Screen(services, view) 
   view.image("img/radiation/radiation_001_690690.png", raysAt, {.size = raysSize})
       .to({.rotation = raysTurn, .time = raysTime});
   view.image("img/scene_back/start_568320.png", screenCentre);
+  RainContainer(view, services.json, {.fall = rainfall::confetti}).start();
   button("start_def_18864", startAt, [this] { onStart(); });
   play(SystemSound::dora);
 }
