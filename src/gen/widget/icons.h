@@ -14,4 +14,7 @@ Group CharaIcon(const Group& parent, std::string_view charaType, Point at = {}, 
 // Besides the item types: "gachaItem", "evolutionItem", "bonusTicketItem" and "empty".
 Group ItemIcon(const Group& parent, std::string_view itemType, Point at = {}, bool isBackView = true);
 
+// Either of the two, for views that show fighters and items alike.
+using IconMaker = Group (*)(const Group& parent, std::string_view type, Point at, bool hasBack);
+
 }  // namespace pelloran

@@ -56,6 +56,13 @@ Text fittedText(const Group& parent, std::string_view text, Point at, TextStyle 
   return parent.text(text, at, style);
 }
 
+Text squeezedText(const Group& parent, std::string_view text, Point at, const TextStyle& style,
+                  double maxWidth) {
+  Text line = parent.text(text, at, style);
+  if (line.width() > maxWidth) line.setXScale(maxWidth / line.width());
+  return line;
+}
+
 void setTexture(std::string_view name, const Shape& rectangle) {
   for (const Tiling& tiling : tilings) {
     if (tiling.name != name) continue;

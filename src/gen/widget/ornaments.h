@@ -25,6 +25,9 @@ struct ViewMaskCircle {
 void addRim(const Shape& panel);
 // Text in the middle of its box's height, made smaller if it would not fit. `style` has a width and a height.
 Text fittedText(const Group& parent, std::string_view text, Point at, TextStyle style);
+// One line of text, made narrower if it would be wider than `maxWidth`.
+Text squeezedText(const Group& parent, std::string_view text, Point at, const TextStyle& style,
+                  double maxWidth);
 
 // Tiles a rectangle with "ajiro", "shiwa", "floor_brown" or "washi". Another name changes nothing.
 void setTexture(std::string_view name, const Shape& rectangle);

@@ -44,6 +44,10 @@ ShownStat CharaParam::shown(Stat stat) const {
   return {value, *modifier > 0 ? raised : value >= highest(stat) ? capped : lowered};
 }
 
+ShownStat CharaParam::shownLuck() const {
+  return {luck, luck >= g::highestAllyLuck ? ShownStat::Tone::capped : ShownStat::Tone::plain};
+}
+
 CharaParam getCharaParam(const Cont& cont, const OrgId& charaOrgId, std::optional<std::string_view> asType) {
   const CharaRecord& fighter = cont.chara.at(charaOrgId);
   const AllyAsset& type = allyAsset(asType.value_or(fighter.CT));

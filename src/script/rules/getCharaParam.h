@@ -55,6 +55,7 @@ struct CharaParam {
   // The item's modifier, even of a stat that the fighter lacks.
   std::optional<int> plus(Stat stat) const { return item ? plusOf(*item, stat) : std::nullopt; }
   ShownStat shown(Stat stat) const;
+  ShownStat shownLuck() const;
   bool plusHeavy() const { return item && item->plusHeavy; }
 };
 

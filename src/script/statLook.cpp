@@ -1,0 +1,30 @@
+#include "script/statLook.h"
+
+#include "gen/catalog/Color.h"
+#include "imageSheet/sheets.h"
+#include "platform/display/Group.h"
+
+namespace pelloran {
+
+std::string textOf(const ShownStat& stat) { return stat.value ? std::to_string(*stat.value) : "--"; }
+
+Rgb colourOf(ShownStat::Tone tone) {
+  switch (tone) {
+    case ShownStat::Tone::raised: return Color::blue;
+    case ShownStat::Tone::lowered: return Color::red;
+    case ShownStat::Tone::capped: return Color::darkviolet;
+    default: return Color::black;
+  }
+}
+
+Rgb nameBackColour(const AllyAsset& type) {
+  return type.isBomb() ? Color::bombNameBackRed : Color::nameBackBlue;
+}
+
+void addHeavyMark(const Group& card, const CharaParam& fighter, Point bottomLeft) {
+  if (!fighter.plusHeavy() && !fighter.type->isHeavy) return;
+  card.image(sheet::gen[fighter.plusHeavy() ? "heavyItem_1212" : "heavy_1212"], bottomLeft,
+             {.anchor = Anchor::bottomLeft});
+}
+
+}  // namespace pelloran

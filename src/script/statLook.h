@@ -1,0 +1,21 @@
+// How a fighter's stats are written and marked, alike on every card and page.
+#pragma once
+
+#include <string>
+
+#include "platform/Geometry.h"
+#include "script/rules/getCharaParam.h"
+
+namespace pelloran {
+
+class Group;
+
+// Its number, or "--" for a stat that the fighter lacks.
+std::string textOf(const ShownStat& stat);
+Rgb colourOf(ShownStat::Tone tone);
+// Of the plate beneath its name: bombs have their own.
+Rgb nameBackColour(const AllyAsset& type);
+// The small weight of a fighter that is never knocked back. An item's comes before the type's own.
+void addHeavyMark(const Group& card, const CharaParam& fighter, Point bottomLeft);
+
+}  // namespace pelloran
