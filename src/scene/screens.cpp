@@ -10,6 +10,10 @@
 #include "scene/setting/TutorialOverlay.h"
 
 // The road to a battle
+#include "scene/quest/QuestLScene.h"
+#include "scene/quest/QuestSScene.h"
+#include "scene/quest/QuestScene.h"
+#include "scene/quest/SelectedDandKScene.h"
 
 // Battles
 #include "scene/battle/GameScene.h"
@@ -46,6 +50,8 @@ constexpr Entry screens[] = {
     screen<to::Tutorial, TutorialOverlay>,
 
     // The road to a battle
+    screen<to::Quest, QuestScene>, screen<to::QuestL, QuestLScene>, screen<to::QuestS, QuestSScene>,
+    screen<to::SelectedDandK, SelectedDandKScene>,
 
     // Battles
     screen<to::Game, GameScene>, screen<to::ModKamehameha, ModKamehamehaScene>,

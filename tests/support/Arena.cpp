@@ -1,7 +1,6 @@
 #include "support/Arena.h"
 
 #include "defenseGame/deck/DeckBar.h"
-#include "gen/save/Data.h"
 #include "questParam/quests.h"
 #include "scene/battle/GameScene.h"
 #include "scene/battle/ModKamehamehaScene.h"
@@ -15,14 +14,12 @@ constexpr Point specialAttackButton{30, 210};
 
 }  // namespace
 
-Arena::Arena(UnixTime time) : GameDriver({.documents = path(), .time = time}) {
+Arena::Arena(UnixTime time) : Playtest(time) {
   until(to::Movie::id);
   platform().scenes.gotoScene("arena", [](const Group&) { return std::make_unique<Scene>(); });
   waitForScene();
   services().tabBar.setEnabled(true);
 }
-
-Cont Arena::savedCont() { return Data::decode(platform().files.readDocument("data").value()).value().cont; }
 
 void Arena::setDeck(const std::vector<std::string_view>& charaTypes) {
   Deck& deck = cont().deck.at(cont().selectedDeckNum);

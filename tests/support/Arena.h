@@ -10,19 +10,13 @@
 
 #include "defenseGame/Game.h"
 #include "defenseGame/Level.h"
-#include "drive/GameDriver.h"
-#include "support/Sandbox.h"
+#include "support/Playtest.h"
 
 namespace pelloran {
 
-class Arena : private TemporaryDirectory, public GameDriver {
+class Arena : public Playtest {
  public:
   explicit Arena(UnixTime time = DriverOptions{}.time);
-
-  Services& services() { return app().services(); }
-  Cont& cont() { return services().cont(); }
-  // What a restart would find.
-  Cont savedCont();
 
   // Fills the selected deck with new fighters, whose ids are "slot1" and so on.
   void setDeck(const std::vector<std::string_view>& charaTypes);

@@ -1,6 +1,35 @@
 #include "support/Playtest.h"
 
+#include <fstream>
+
+#include "gen/save/Data.h"
+
 namespace pelloran {
+namespace {
+
+constexpr char saveFile[] = "data";
+
+const std::string& holding(const std::string& documents, const Cont& saved) {
+  std::ofstream(documents + "/" + saveFile) << Data::encode({.cont = saved});
+  return documents;
+}
+
+}  // namespace
+
+Playtest::Playtest(const Cont& saved, UnixTime time)
+    : GameDriver({.documents = holding(path(), saved), .time = time}) {}
+
+Cont Playtest::savedCont() {
+  return Data::decode(platform().files.readDocument(saveFile).value()).value().cont;
+}
+
+void Playtest::launch() {
+  until("skip_def_8834");
+  press("skip_def_8834");
+  until(to::Start::id);
+  press("start_def_18864");
+  until(to::Quest::id);
+}
 
 void Playtest::enter(const Destination& destination) {
   Services& game = services();

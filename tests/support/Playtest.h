@@ -4,6 +4,8 @@
 //   enter(to::Queen{});
 //   press("hpUp_def_10834");
 //   answer(str::yes);
+//
+// A journey starts it from a prepared save instead, and goes by touches alone from `launch` on.
 #pragma once
 
 #include "drive/GameDriver.h"
@@ -13,12 +15,19 @@ namespace pelloran {
 
 class Playtest : private TemporaryDirectory, public GameDriver {
  public:
-  Playtest() : GameDriver({.documents = path()}) {}
+  explicit Playtest(UnixTime time) : GameDriver({.documents = path(), .time = time}) {}
+  Playtest() : Playtest(DriverOptions{}.time) {}
+  // With that progress in its save file.
+  explicit Playtest(const Cont& saved, UnixTime time = DriverOptions{}.time);
 
   const std::string& documents() const { return path(); }
   Services& services() { return app().services(); }
   Cont& cont() { return services().cont(); }
+  // What a restart would find.
+  Cont savedCont();
 
+  // Skips the opening and presses Start, which leads to the quest home.
+  void launch();
   // Goes straight to a screen, with the header, the banner and the back key as the title leaves them.
   void enter(const Destination& destination);
   // Waits for a dialog, presses that answer and lets whatever follows come to rest.

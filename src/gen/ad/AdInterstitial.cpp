@@ -22,6 +22,7 @@ AdInterstitial::AdInterstitial(const Group& parent, Sounds& sounds, Ad_v2& ads, 
     ads_.hide(AdSlot::interstitial_300250);
     ads_.show(AdSlot::banner_32050);
     onClosed();
+    if (next_) std::exchange(next_, {})();
   });
   view_.setVisible(false);
 }
@@ -29,6 +30,11 @@ AdInterstitial::AdInterstitial(const Group& parent, Sounds& sounds, Ad_v2& ads, 
 void AdInterstitial::show() const {
   view_.setVisible(true);
   ads_.show(AdSlot::interstitial_300250);
+}
+
+void AdInterstitial::whenClosed(Callback next) {
+  if (!view_.isVisible()) return next();
+  next_ = std::move(next);
 }
 
 }  // namespace pelloran

@@ -12,10 +12,13 @@ class AdInterstitial {
   AdInterstitial(const Group& parent, Sounds& sounds, Ad_v2& ads, Callback onClosed);
 
   void show() const;
+  // Runs `next` once the ad has been closed, or now if none is up. The ad would hide a dialog's answers.
+  void whenClosed(Callback next);
 
  private:
   Ad_v2& ads_;
   Group view_;
+  Callback next_;
 };
 
 }  // namespace pelloran

@@ -1,0 +1,140 @@
+#include "bookParam/DeckBookInScene.h"
+
+#include "gen/catalog/Color.h"
+#include "gen/widget/icons.h"
+#include "gen/widget/ornaments.h"
+#include "script/TotalLuck.h"
+#include "script/rules/decks.h"
+#include "script/statLook.h"
+
+namespace pelloran {
+namespace {
+
+// A page.
+constexpr Extent pageSize{g::CW, 44};
+constexpr Point firstCard{80, 22}, cardStep{102, 0};
+constexpr Point headerAt{72, 40};
+constexpr Extent headerSize{120, 34};
+constexpr double headerRadius = 4;
+constexpr Point deckTabAt{94, 58};
+constexpr Point luckAt{126, 52};
+constexpr Point dotsAt{g::CW - 100, -9};
+
+// A card, around its centre.
+constexpr Extent cardSize{100, 40};
+constexpr double cardRadius = 2;
+constexpr Point iconAt{-29, 0};
+constexpr Point nameBackAt{-50, 20};
+constexpr double nameBackAlpha = 0.8;
+constexpr Point nameAt{-49, 14};
+constexpr Extent nameSize{40, 12};
+constexpr Point heavyAt{-50, -8};
+
+struct StatRow {
+  Stat stat;
+  std::string_view plate;
+  Point plateAt, valueAt;  // the right edge's middle
+};
+
+constexpr StatRow statRows[] = {
+    {Stat::maxHP, "rRect_hp_5812", {50, -12}, {49, -12}},
+    {Stat::power, "rRect_power_5812", {50, 0}, {49, 0}},
+    {Stat::speed, "rRect_speed_5812", {50, 12}, {49, 12}},
+};
+
+// A deck's cards do not single out a stat at its ceiling.
+Rgb valueColour(const CharaParam& fighter, Stat stat) {
+  const ShownStat::Tone tone = fighter.shown(stat).tone;
+  if (tone != ShownStat::Tone::capped) return colourOf(tone);
+  return colourOf(fighter.plus(stat) ? ShownStat::Tone::lowered : ShownStat::Tone::plain);
+}
+
+class DeckPage : public BookEntry {
+ public:
+  DeckPage(const Group& parent, const Cont& cont, int deckNum, const DeckCardListener& onTap)
+      : BookEntry(parent.group()) {
+    const Deck members = cont.deckMembers(deckNum);
+    for (int slot = 1; slot <= g::charaDeckTotal; ++slot) {
+      DeckCard card{.view = view.group(firstCard + cardStep * (slot - 1)), .slot = slot};
+      const Shape back = card.view.roundedRect({}, cardSize, cardRadius, {.tint = Color::white});
+      if (members.contains(slot)) {
+        card.charaOrgId = members.at(slot);
+        addFighter(card.view, getCharaParam(cont, *card.charaOrgId));
+      } else {
+        card.view.image(sheet::gen[onTap ? "empty_10040" : "empty_ns_10040"]);
+      }
+      if (!onTap) continue;
+      back.onTap([onTap, card](Point) {
+        onTap(card);
+        return true;
+      });
+    }
+  }
+
+  void lazyView() override {
+    for (const auto& [fighter, texts] : members_) {
+      fittedText(texts, fighter.name, nameAt,
+                 {.size = 7,
+                  .bold = true,
+                  .colour = Color::black,
+                  .width = nameSize.width,
+                  .height = nameSize.height,
+                  .anchor = Anchor::left});
+      for (const StatRow& row : statRows) {
+        texts.text(
+            textOf(fighter.shown(row.stat)), row.valueAt,
+            {.size = 9, .bold = true, .colour = valueColour(fighter, row.stat), .anchor = Anchor::right});
+      }
+    }
+  }
+
+  void lazyRemove() override {
+    for (const Member& member : members_) member.texts.removeChildren();
+  }
+
+ private:
+  struct Member {
+    CharaParam fighter;
+    Group texts;
+  };
+
+  void addFighter(const Group& card, const CharaParam& fighter) {
+    CharaIcon(card, fighter.type->charaType, iconAt);
+    card.image(sheet::gen["rRect_name_4212"], nameBackAt,
+               {.anchor = Anchor::bottomLeft, .tint = nameBackColour(*fighter.type), .alpha = nameBackAlpha});
+    for (const StatRow& row : statRows)
+      card.image(sheet::gen[row.plate], row.plateAt, {.anchor = Anchor::right});
+    addHeavyMark(card, fighter, heavyAt);
+    members_.push_back({fighter, card.group()});
+  }
+
+  std::vector<Member> members_;
+};
+
+Group deckHeader(const Group& parent, const Cont& cont, int deckNum) {
+  Group header = parent.group();
+  header.roundedRect(headerAt, headerSize, headerRadius, {.anchor = Anchor::topLeft, .tint = Color::gunjo});
+  header.image(sheet::scene["deck_" + std::to_string(deckNum) + "_4029"], deckTabAt);
+  TotalLuck(header, rules::totalLuck(cont, deckNum), luckAt, Color::black);
+  return header;
+}
+
+}  // namespace
+
+DeckPages DeckBookContentInScene(const Group& parent, const Cont& cont, const DeckCardListener& onTap) {
+  DeckPages decks;
+  for (int deckNum = 1; deckNum <= g::deckTotal; ++deckNum) {
+    decks.pages.push_back(std::make_shared<DeckPage>(parent, cont, deckNum, onTap));
+    decks.headers.push_back(deckHeader(parent, cont, deckNum));
+  }
+  return decks;
+}
+
+BookParam DeckBookParamInScene(Point at, std::vector<Node> headers, int deckNum) {
+  BookParam param = BookParam::filling(at, pageSize, {Point{}}, deckNum);
+  param.page.optObj = std::move(headers);
+  param.pageCarousel = dotsAt;
+  return param;
+}
+
+}  // namespace pelloran
