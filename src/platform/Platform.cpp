@@ -27,6 +27,8 @@ bool Platform::openURL(std::string_view url) {
 
 void Platform::composeMail(const Mail& mail) { host_.openURL(toMailtoURL(mail)); }
 
+void Platform::post(InputEvent event) { events_.push_back(std::move(event)); }
+
 void Platform::tick(int periods) {
   if (hasExited_) return;
   if (!isSuspended_) stage.advanceClock(periods);

@@ -57,7 +57,7 @@ class Platform {
   std::function<bool(KeyEvent)> onKey;
 
   // For whoever runs the loop.
-  void post(InputEvent event) { events_.push_back(std::move(event)); }
+  void post(InputEvent event);
   // One tick, `periods` thirtieths of a second after the last. While suspended it only reads events.
   void tick(int periods = 1);
   bool isSuspended() const { return isSuspended_; }
