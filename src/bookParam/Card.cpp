@@ -15,7 +15,10 @@ constexpr Point subjectLabelOffset{0, 11};
 
 constexpr int columns = 5, rows = 2;
 constexpr double wideCardGap = 4, narrowCardGap = 8, narrowCardWidth = 84;
-constexpr Extent stripSize{264, 24};
+// The short strip has no count, and carries the page dots in its place.
+constexpr Extent longStrip{264, 24}, shortStrip{145, 24};
+constexpr double shortStripMargin = 4, shortStripOverhang = 8;
+constexpr Point dotsOnShortStrip{-68, -5};
 constexpr double sortButtonWidth = 108;
 constexpr Point countFromButton{-8, -9};
 constexpr double dotsRoom = PageCarousel::dotSide + 2;
@@ -137,7 +140,9 @@ Frame cardPlate(std::string_view word, Extent size) {
 
 BookParam cardBookParam(const CardListLayout& layout, double top, std::optional<CardCount> count,
                         ListPlace place) {
-  const double dotsTop = layout.height - dotsRoom;
+  const bool isShortStrip = layout.stripX && !count;
+  const Extent stripSize = isShortStrip ? shortStrip : longStrip;
+  const double dotsTop = layout.height - (isShortStrip ? shortStripMargin : dotsRoom);
   const double cardsEnd = dotsTop - (layout.stripX ? stripSize.height : 0);
   BookParam param =
       BookParam::filling({0, top}, {g::CW, layout.height}, slotsOf(layout.card, cardsEnd), place.page);
@@ -149,8 +154,12 @@ BookParam cardBookParam(const CardListLayout& layout, double top, std::optional<
   param.pageCarousel = {stripAt.x - stripSize.width / 2, dotsTop + 1};
   if (!layout.stripX) return param;
 
-  const Point buttonAt = stripAt + Point{(stripSize.width - sortButtonWidth) / 2, 0};
-  param.absoluteBack = {.path = "img/book_nombre/back_26424.png", .at = stripAt};
+  const Point buttonAt =
+      stripAt + Point{(stripSize.width - sortButtonWidth) / 2 + (isShortStrip ? shortStripOverhang : 0), 0};
+  param.absoluteBack = {
+      .path = isShortStrip ? "img/book_nombre/back_14524.png" : "img/book_nombre/back_26424.png",
+      .at = stripAt};
+  if (isShortStrip) param.pageCarousel = stripAt + dotsOnShortStrip;
   param.sort->btn = {.at = buttonAt};
   for (const CardOrder order : layout.orders)
     param.sort->btn->path.push_back("img/book_sortBtn/" + std::string(rowOf(order).button) + "_10828.png");

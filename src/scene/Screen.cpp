@@ -91,11 +91,15 @@ void Screen::behindSpinner(Callback work, double delay) {
   services_.spinner.run(view_, lockUntil(std::move(work)), delay);
 }
 
-void Screen::pop(const Node& card, Callback action) {
-  if (!isTapEnabled()) return;
+void Screen::spring(const Node& card) const {
   card.toFront();
   sounds().click();
   card.from({.scale = popScale, .time = g::btnUITransTime});
+}
+
+void Screen::pop(const Node& card, Callback action) {
+  if (!isTapEnabled()) return;
+  spring(card);
   view_.after(g::btnUITransTime + g::btnUITimeDelay, lockUntil(std::move(action)));
 }
 

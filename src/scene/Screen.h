@@ -53,7 +53,9 @@ class Screen : public Scene {
   void notice(std::string_view text, Callback onAnswer = {}, const DialogOptions& options = {});
   void notice(const rules::Refusal& refusal) { notice(refusal.text); }
   void behindSpinner(Callback work, double delay = g::waitSpinnerTime);
-  // A tapped card comes to the front, clicks and springs back before it acts. Nothing while the lock is down.
+  // A tapped card comes to the front, clicks and springs back.
+  void spring(const Node& card) const;
+  // It springs, and then acts. Nothing while the lock is down.
   void pop(const Node& card, Callback action);
   void showHelp(const Help& help, Callback onClosed = {});
 

@@ -24,6 +24,13 @@
 // Fighters
 
 // Shops, collections and drums
+#include "scene/gacha/DrumScene.h"
+#include "scene/gacha/GachaScene.h"
+#include "scene/library/LibraryInfoOverlay.h"
+#include "scene/library/LibraryScene.h"
+#include "scene/trade/BuyCharaScene.h"
+#include "scene/trade/ItemScene.h"
+#include "scene/trade/SellScene.h"
 
 namespace pelloran {
 namespace {
@@ -34,11 +41,12 @@ struct Entry {
 };
 
 // A screen is constructed from the services, its view and, if it has parameters, its destination.
-template <class To, class TheScreen>
+// One class that serves two screens is told which `twin` it is.
+template <class To, class TheScreen, auto... twin>
 constexpr Entry screen{
     To::id, [](Services& services, Group view, const Destination& destination) -> std::unique_ptr<Scene> {
       if constexpr (std::is_empty_v<To>) {
-        return std::make_unique<TheScreen>(services, std::move(view));
+        return std::make_unique<TheScreen>(services, std::move(view), twin...);
       } else {
         return std::make_unique<TheScreen>(services, std::move(view), std::get<To>(destination));
       }
@@ -46,7 +54,9 @@ constexpr Entry screen{
 
 constexpr Entry screens[] = {
     // The opening and the settings
-    screen<to::Movie, MovieScene>, screen<to::Start, StartScene>, screen<to::Setting, SettingScene>,
+    screen<to::Movie, MovieScene>,
+    screen<to::Start, StartScene>,
+    screen<to::Setting, SettingScene>,
     screen<to::Tutorial, TutorialOverlay>,
 
     // The road to a battle
@@ -54,13 +64,25 @@ constexpr Entry screens[] = {
     screen<to::SelectedDandK, SelectedDandKScene>,
 
     // Battles
-    screen<to::Game, GameScene>, screen<to::ModKamehameha, ModKamehamehaScene>,
+    screen<to::Game, GameScene>,
+    screen<to::ModKamehameha, ModKamehamehaScene>,
 
     // Decks, the fortress and goals
 
     // Fighters
 
     // Shops, collections and drums
+    screen<to::BuyChara, BuyCharaScene>,
+    screen<to::Item, ItemScene>,
+    screen<to::SellChara, SellScene, SellScene::Goods::chara>,
+    screen<to::SellItem, SellScene, SellScene::Goods::item>,
+    screen<to::Library, LibraryScene, rules::Collection::chara>,
+    screen<to::LibraryItem, LibraryScene, rules::Collection::item>,
+    screen<to::LibraryCharaInfo, LibraryInfoOverlay>,
+    screen<to::LibraryItemInfo, LibraryInfoOverlay>,
+    screen<to::Gacha, GachaScene>,
+    screen<to::GachaChara, DrumScene, rules::Drum::chara>,
+    screen<to::GachaItem, DrumScene, rules::Drum::item>,
 };
 
 }  // namespace

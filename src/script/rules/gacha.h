@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "gen/save/SavedGame.h"
 #include "script/rules/Refusal.h"
@@ -22,6 +23,15 @@ std::optional<Refusal> checkDraw(const Cont& cont, Drum drum);
 // Pays, adds the prize, marks the collection and the daily task, and gives the new fighter's or item's id.
 // Save at once, before the drum turns.
 Outcome<OrgId> draw(Cont& cont, Drum drum, Random& random, UnixTime now);
+
+// What a draw brought, as the drum shows it.
+struct Prize {
+  std::string_view type;  // a `charaType` or an `itemType`
+  std::string_view typeName;
+  int rarity;
+};
+
+Prize prizeOf(const Cont& cont, Drum drum, const OrgId& drawn);
 
 // The prize alone. Both reseed the generator from the clock's second.
 const AllyAsset& getGachaCharaType(Random& random, UnixTime now);
