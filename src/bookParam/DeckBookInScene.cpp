@@ -37,9 +37,9 @@ struct StatRow {
 };
 
 constexpr StatRow statRows[] = {
-    {Stat::maxHP, "rRect_hp_5812", {50, -12}, {49, -12}},
-    {Stat::power, "rRect_power_5812", {50, 0}, {49, 0}},
-    {Stat::speed, "rRect_speed_5812", {50, 12}, {49, 12}},
+    {Stat::maxHP, "rRect_hp_5812", {50, -12}, {46.5, -12}},
+    {Stat::power, "rRect_power_5812", {50, 0}, {46.5, 0}},
+    {Stat::speed, "rRect_speed_5812", {50, 12}, {46.5, 12}},
 };
 
 // A deck's cards do not single out a stat at its ceiling.

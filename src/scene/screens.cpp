@@ -20,6 +20,7 @@
 #include "scene/battle/ModKamehamehaScene.h"
 
 // Decks, the fortress and goals
+#include "scene/deck/FormDeckScene.h"
 
 // Fighters
 
@@ -68,6 +69,7 @@ constexpr Entry screens[] = {
     screen<to::ModKamehameha, ModKamehamehaScene>,
 
     // Decks, the fortress and goals
+    screen<to::FormDeck, FormDeckScene>,
 
     // Fighters
 

@@ -16,7 +16,6 @@ constexpr char questButton[] = "quest_def_24864", sameButton[] = "questSame_def_
                bonusButton[] = "bonus_def_24840", challengeButton[] = "challenge_def_14840",
                okButton[] = "ok_def_8834", closeAd[] = "pekeInCircle_def_4040", clearMark[] = "clear_4025",
                padlock[] = "lock_close_4040";
-constexpr Point backButton{43, 250};
 
 const UnixTime noon = toUnixTime({.year = 2026, .month = 1, .day = 10, .hour = 12});
 constexpr UnixTime day = 24 * 60 * 60;
@@ -53,21 +52,6 @@ class Player : public Playtest {
  public:
   explicit Player(const Cont& saved, UnixTime time = noon) : Playtest(saved, time) { launch(); }
   Player() { launch(); }
-
-  void go(std::string_view control) {
-    press(control);
-    settle();
-  }
-
-  void back() {
-    tap(backButton);
-    settle();
-  }
-
-  void swipeLeft(double y) {
-    drag({400, y}, {200, y});
-    settle();
-  }
 
   void openChapter(int number) {
     go(questButton);

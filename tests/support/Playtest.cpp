@@ -46,10 +46,26 @@ void Playtest::enter(const Destination& destination) {
   until(idOf(destination));
 }
 
+void Playtest::go(std::string_view control) {
+  press(control);
+  settle();
+}
+
+void Playtest::back() {
+  for (const Sighting& seen : sightings()) {
+    if (seen.name.starts_with("backBtn_") || seen.name.starts_with("mBackBtn_")) return go(seen.name);
+  }
+  throw DriverError("there is no back button");
+}
+
+void Playtest::swipeLeft(double y) {
+  drag({400, y}, {200, y});
+  settle();
+}
+
 void Playtest::answer(std::string_view label) {
   until(label, 2000);
-  press(label);
-  settle();
+  go(label);
 }
 
 }  // namespace pelloran

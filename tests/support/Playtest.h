@@ -32,6 +32,11 @@ class Playtest : private TemporaryDirectory, public GameDriver {
   void enter(const Destination& destination);
   // Waits for a dialog, presses that answer and lets whatever follows come to rest.
   void answer(std::string_view label);
+  // These three also let what follows come to rest: a press, the back button, and a page turned at that
+  // height.
+  void go(std::string_view control);
+  void back();
+  void swipeLeft(double y);
   // Long enough for a pop, the spinner and a change of screen.
   void settle() { wait(800); }
 };

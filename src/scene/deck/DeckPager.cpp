@@ -17,7 +17,7 @@ DeckPager::DeckPager(const Screen& screen, double top, DeckCardListener onTap)
     : cont_(screen.cont()),
       top_(top),
       onTap_(std::move(onTap)),
-      view_(screen.view().group()),
+      view_(screen.view()),
       list_(screen.audio(), view_, {.arrowY = top + arrowY}) {
   view_.image(sheet::bookBack["bookBack_56858"], {g::CW / 2, top + bandY}, {.tint = Color::gunjo}).toBack();
   build();
