@@ -15,9 +15,11 @@ constexpr Point specialAttackButton{30, 210};
 }  // namespace
 
 Arena::Arena(UnixTime time) : Playtest(time) {
-  until(to::Movie::id);
+  enter(to::Setting{});
+  services().heading.hide();
   platform().scenes.gotoScene("arena", [](const Group&) { return std::make_unique<Scene>(); });
   waitForScene();
+  services().tabBar.hide(false);
   services().tabBar.setEnabled(true);
 }
 
@@ -94,7 +96,7 @@ std::optional<BattleResult> Arena::playOut(int frames) {
     for (const auto& slot : game().level().deck().slots()) {
       if (!slot->runningType() && !slot->isDeath()) sendOut(slot->id());
     }
-    fireSpecialAttack();
+    if (!field().quest.isPractice()) fireSpecialAttack();
     runUntil(isDecided, framesBetweenLooks);
   }
   return game().result();

@@ -29,6 +29,7 @@ class Arena : public Playtest {
   // Runs a battle without a screen, as the attack preview does. The quest may be the test's own.
   void embed(GameParam param);
   void embed(const QuestParam& quest);
+  void dismiss() { embedded_.reset(); }
 
   Game& game();
   Field& field() { return game().level().field(); }
