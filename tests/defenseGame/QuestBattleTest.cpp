@@ -47,6 +47,10 @@ TEST_F(QuestBattle, TheFirstStageIsWonByTheStartingDeck) {
   start("1_1");
   EXPECT_THAT(platform().audio.music(), testing::HasSubstr("ninjutu"));
   EXPECT_FALSE(services().isBackKeyOK);
+  // The gunner stays behind, where it can shoot.
+  sendOut(3);
+  wait(1000);
+  stop(3);
   ASSERT_EQ(playOut(), (BattleResult{win, zenmetsu, true}));
 
   const Spoils spoils = field().spoils;
@@ -178,16 +182,15 @@ TEST_F(QuestBattle, AnUnknownEnemyIsRefusedBeforeItStarts) {
 }
 
 TEST(Determinism, TheSameStartTimeAndTouchesGiveTheSameBattle) {
-  const auto play = [](double lateness) {
-    Arena arena;
-    arena.wait(lateness);
+  const auto play = [](UnixTime time) {
+    Arena arena(time);
     arena.start("1_4");
     arena.playOut(600);
     return portrait(arena.field());
   };
   const std::string first = play(0);
   EXPECT_EQ(play(0), first);
-  EXPECT_NE(play(1000), first);
+  EXPECT_NE(play(1), first);
 }
 
 // One test for each chapter, and one for the bonus stages.

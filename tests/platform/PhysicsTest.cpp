@@ -34,6 +34,18 @@ TEST_F(Physics, ReportsEachOverlapOnceInOrderAndByFilter) {
   EXPECT_THAT(met, ElementsAre(12, 23, 12));
 }
 
+TEST_F(Physics, ADisabledBodyMeetsNothingUntilItIsEnabled) {
+  world->box(field, {}, {20, 20}, {}, 1);
+  const Body late = world->box(field, {}, {20, 20}, {}, 2);
+  late.setEnabled(false);
+  tick(2);
+  EXPECT_THAT(met, ElementsAre());
+  EXPECT_EQ(world->rayCast({}, 5).size(), 1U);
+  late.setEnabled(true);
+  tick();
+  EXPECT_THAT(met, ElementsAre(12));
+}
+
 TEST_F(Physics, AListenerMayRemoveABodyOrEndTheWorld) {
   for (int id = 1; id <= 4; ++id) world->box(field, {}, {20, 20}, {}, id);
   world->onContact([this](const Body& a, const Body& b) {
