@@ -21,6 +21,8 @@
 
 // Decks, the fortress and goals
 #include "scene/deck/FormDeckScene.h"
+#include "scene/fortress/QueenScene.h"
+#include "scene/goals/ClaimScene.h"
 
 // Fighters
 
@@ -61,7 +63,9 @@ constexpr Entry screens[] = {
     screen<to::Tutorial, TutorialOverlay>,
 
     // The road to a battle
-    screen<to::Quest, QuestScene>, screen<to::QuestL, QuestLScene>, screen<to::QuestS, QuestSScene>,
+    screen<to::Quest, QuestScene>,
+    screen<to::QuestL, QuestLScene>,
+    screen<to::QuestS, QuestSScene>,
     screen<to::SelectedDandK, SelectedDandKScene>,
 
     // Battles
@@ -70,6 +74,9 @@ constexpr Entry screens[] = {
 
     // Decks, the fortress and goals
     screen<to::FormDeck, FormDeckScene>,
+    screen<to::Queen, QueenScene>,
+    screen<to::Mission, ClaimScene, rules::GoalList::mission>,
+    screen<to::Dairy, ClaimScene, rules::GoalList::dairy>,
 
     // Fighters
 

@@ -63,6 +63,13 @@ void Playtest::swipeLeft(double y) {
   settle();
 }
 
+void Playtest::doubleTap(std::string_view name) {
+  const Point at = find(name).at(0).visible.centre();
+  tap(at);
+  tap(at);
+  settle();
+}
+
 void Playtest::answer(std::string_view label) {
   until(label, 2000);
   go(label);

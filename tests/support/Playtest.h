@@ -37,6 +37,8 @@ class Playtest : private TemporaryDirectory, public GameDriver {
   void go(std::string_view control);
   void back();
   void swipeLeft(double y);
+  // Two taps on the same spot, as fast as they can come.
+  void doubleTap(std::string_view name);
   // Long enough for a pop, the spinner and a change of screen.
   void settle() { wait(800); }
 };
