@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
+#include "charaBoneParam/cast.h"
+#include "questParam/quests.h"
 #include "script/HelpText.h"
+#include "script/WeatherAllyLimit.h"
 #include "support/Playtest.h"
 #include "support/progress.h"
 
@@ -21,6 +25,33 @@ TEST(QuestHome, EveryTipComesUpAndFitsTheBubble) {
     }
   }
   EXPECT_THAT(unseen, testing::IsEmpty());
+}
+
+// From left to right, with a space between two values.
+std::string readStrip(std::string_view questS_id) {
+  Sandbox box;
+  WeatherAllyLimit(box.root(), questParam(questS_id), {300, 100});
+  std::vector<Sighting> marks = box.sightings();
+  marks.erase(marks.begin());  // the back
+  std::ranges::sort(marks, {}, [](const Sighting& mark) { return mark.bounds.left; });
+  std::string line;
+  double end = marks.front().bounds.left;
+  for (const Sighting& mark : marks) {
+    line += (mark.bounds.left > end + 1 ? " " : "") + mark.name;
+    end = mark.bounds.right;
+  }
+  return line;
+}
+
+TEST(StageDetails, ShowFeeMoneyLimitCountAndWeather) {
+  const int purses = 5 * getCharaTypeParam("e_gamaguchi_M").money.value();
+  const std::pair<std::string_view, std::string> cases[] = {
+      {"bonus_manimani", "0 " + std::to_string(purses) + " 5 5 weather_sunny_1818"},
+      {"12_1", "0 [0-9]+ 5 4 weather_rain_1818"},  // one of its enemies carries no money
+      {"16_5", "240 [0-9]+ 3 11 weather_sunny_1818"},
+      {"19_1", "1800 [0-9]+ 5 9 weather_sunny_1818"},
+  };
+  for (const auto& [id, line] : cases) EXPECT_THAT(readStrip(id), testing::MatchesRegex(line)) << id;
 }
 
 TEST(DeckPager, OpensOnTheSelectedDeckAndForgetsAnExplodedBomb) {
