@@ -25,6 +25,9 @@
 #include "scene/goals/ClaimScene.h"
 
 // Fighters
+#include "scene/roster/CharaScene.h"
+#include "scene/roster/EquipCompScene.h"
+#include "scene/roster/charaInfo/CharaInfoOverlay.h"
 
 // Shops, collections and drums
 #include "scene/gacha/DrumScene.h"
@@ -79,6 +82,8 @@ constexpr Entry screens[] = {
     screen<to::Dairy, ClaimScene, rules::GoalList::dairy>,
 
     // Fighters
+    screen<to::Chara, CharaScene>, screen<to::EquipComp, EquipCompScene>,
+    screen<to::CharaInfo, CharaInfoOverlay>,
 
     // Shops, collections and drums
     screen<to::BuyChara, BuyCharaScene>,
