@@ -8,6 +8,7 @@ namespace {
 
 constexpr Point backButtonAt{43, 250};
 constexpr double bandOverhang = 10;
+constexpr Rgb bandHem{0.36, 0.24, 0.16};
 constexpr double popScale = 1.2;
 constexpr double blackAlpha = 0.8;
 
@@ -64,8 +65,11 @@ void Screen::onTap(const Node& target, Callback action) {
 }
 
 Shape Screen::band(double top, double height, Rgb colour) const {
-  return view_.rect({g::CW / 2, top}, {g::CW + bandOverhang, height},
-                    {.anchor = Anchor::top, .tint = colour});
+  Shape cloth =
+      view_.rect({g::CW / 2, top}, {g::CW + bandOverhang, height}, {.anchor = Anchor::top, .tint = colour});
+  cloth.setTexture({.path = "img/texture/waves_9648.png", .tile = {96, 48}});
+  cloth.setStroke(1.5, bandHem);
+  return cloth;
 }
 
 Callback Screen::lockUntil(Callback next) {

@@ -5,7 +5,8 @@
 
 #include "defenseGameParam/itemParam.h"
 #include "gen/catalog/str.h"
-#include "script/rules/gacha.h"
+#include "scene/Screen.h"
+#include "scene/gacha/Garagara.h"
 #include "support/Playtest.h"
 #include "support/progress.h"
 
@@ -95,8 +96,8 @@ TEST(GachaJourney, AFighterIsWoundOutByHandAndAnotherByOneMore) {
   EXPECT_FALSE(fair.sees(autoTurnButton));
   EXPECT_FALSE(fair.sees(finishButton));
   fair.until(finishButton, 4000);
-  EXPECT_THAT(fair.takeSounds(),
-              testing::ElementsAre("sound_system/garapon.wav", "sound_system/nyupo.wav", "sound_system/roll.wav"));
+  EXPECT_THAT(fair.takeSounds(), testing::ElementsAre("sound_system/garapon.wav", "sound_system/nyupo.wav",
+                                                      "sound_system/roll.wav"));
   EXPECT_EQ(fair.cont().chara.size(), 4);
 
   const Point oneMore = fair.find(oneMoreChara).at(0).bounds.centre();
@@ -108,7 +109,7 @@ TEST(GachaJourney, AFighterIsWoundOutByHandAndAnotherByOneMore) {
 
   fair.until(finishButton, 4000);
   fair.press(oneMoreChara);
-  EXPECT_TRUE(fair.sees(str::tarinaiShirochidori));
+  fair.until(str::tarinaiShirochidori, 500);
   fair.answer(str::yes);
   fair.press(finishButton);
   fair.until(to::Gacha::id, 1000);
@@ -203,6 +204,28 @@ TEST(GachaJourney, TheBallAndTheRevealFollowTheRarity) {
   }
 }
 
+TEST(GachaJourney, AColouredDrumIsNoEmptyPromise) {
+  constexpr int drums = 500;
+  const struct {
+    const char* type;
+    double red, green;
+  } cases[] = {{"fu", 0, 0}, {"suzume", 0, 0.2}, {"shake", 0.2, 0.16}};
+  Fair fair(withPlovers(0));
+  fair.enter(to::Gacha{});
+  const Group stage = dynamic_cast<Screen&>(*fair.platform().scenes.current()).view();
+  for (const auto& each : cases) {
+    giveFighter(fair.cont(), "prize", each.type);
+    double red = 0, green = 0;
+    for (int count = 0; count < drums; ++count) {
+      const Garagara drum(fair.services(), stage, axle, rules::Drum::chara, "prize", {});
+      red += fair.sees("garagara_do_red_119119");
+      green += fair.sees("garagara_do_green_119119");
+    }
+    EXPECT_NEAR(red / drums, each.red, each.red / 3) << each.type;
+    EXPECT_NEAR(green / drums, each.green, each.green / 3) << each.type;
+  }
+}
+
 TEST(GachaJourney, RefusalsComeInOrderAndChangeNothing) {
   Cont crowded = withPlovers(1);
   fillRoster(crowded, g::charaKeepLimit);
@@ -212,7 +235,7 @@ TEST(GachaJourney, RefusalsComeInOrderAndChangeNothing) {
   const auto expectRefusal = [&](std::string_view button, std::string_view text) {
     const Cont before = fair.cont();
     fair.press(button);
-    EXPECT_TRUE(fair.sees(text)) << button;
+    fair.until(text, 500);
     fair.answer(str::yes);
     EXPECT_EQ(fair.cont(), before);
   };

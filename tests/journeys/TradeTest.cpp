@@ -15,7 +15,7 @@ constexpr char buyButton[] = "buy_def_8834", sellButton[] = "sell_def_8834", res
                closeButton[] = "tab_peke_def_6038", checkMark[] = "check_4040", newMark[] = "new_2020",
                padlock[] = "lock_close_4040";
 constexpr std::string_view iconSuffix = "_icon_4040";
-constexpr double listTop = 72;
+constexpr double listTop = 72, listMiddle = 130;
 
 class TradeJourney : public testing::Test, public Playtest {
  protected:
@@ -43,18 +43,10 @@ class TradeJourney : public testing::Test, public Playtest {
       wait(200);
     }
   }
-  void go(std::string_view button) {
-    press(button);
-    settle();
-  }
-  void turnThePage() {
-    drag({400, 130}, {200, 130});
-    settle();
-  }
   void expectRefusal(std::string_view button, std::string_view text) {
     const Cont before = cont();
     press(button);
-    EXPECT_TRUE(sees(text)) << text;
+    until(text, 500);
     answer(str::yes);
     EXPECT_EQ(cont(), before);
   }
@@ -90,7 +82,7 @@ TEST_F(TradeJourney, TheShopSortsEqualsBackwardsAndReopensWhereItLastSold) {
   enter(to::BuyChara{});
   go("img/book_sortBtn/type_10828.png");
   go("img/book_sortBtn/shirochidori_10828.png");
-  for (int page = 1; page < 4; ++page) turnThePage();
+  for (int page = 1; page < 4; ++page) swipeLeft(listMiddle);
   const auto expectTheBombsLast = [this] {
     double x = 0;
     for (const char* bomb : {"zb_syoyutai", "zb_syoyubuta", "zb_kyosha", "zb_konbi", "zb_hijo"}) {
@@ -109,7 +101,8 @@ TEST_F(TradeJourney, TheShopSortsEqualsBackwardsAndReopensWhereItLastSold) {
 }
 
 TEST_F(TradeJourney, OnlyFreeFightersAreSoldAndOnlyFiveAtATime) {
-  for (const char* type : {"hato", "suzume", "curry", "shake", "rakkyo", "minato"}) giveFighter(cont(), type, type);
+  for (const char* type : {"hato", "suzume", "curry", "shake", "rakkyo", "minato"})
+    giveFighter(cont(), type, type);
   giveFighter(cont(), "dear", "mitsuba").isLock = true;
   enter(to::SellChara{});
   takeSounds();
@@ -128,7 +121,8 @@ TEST_F(TradeJourney, OnlyFreeFightersAreSoldAndOnlyFiveAtATime) {
   for (const std::string& type : onTheCounter()) money += allyAsset(type).sellMoney;
   go(sellButton);
   EXPECT_EQ(cont().money, money);
-  EXPECT_THAT(inTheList(), testing::UnorderedElementsAre("fu", "kappamaki", "paseriChan", "minato", "mitsuba"));
+  EXPECT_THAT(inTheList(),
+              testing::UnorderedElementsAre("fu", "kappamaki", "paseriChan", "minato", "mitsuba"));
 }
 
 TEST_F(TradeJourney, AWornItemIsSoldOnlyAfterAQuestion) {
@@ -136,6 +130,8 @@ TEST_F(TradeJourney, AWornItemIsSoldOnlyAfterAQuestion) {
   giveItem(cont(), "spare", "ken");
   cont().chara.at("f001").EI = "worn";
   enter(to::Item{});
+  settle();
+  EXPECT_TRUE(sees("gacha_def_7856")) << "the tab bar is the hub's only way back";
   go("sellItem_def_9434");
   expectRefusal(sellButton, str::notSelectedItem);
   pick({"ken"});
@@ -157,7 +153,7 @@ TEST_F(TradeJourney, AWornItemIsSoldOnlyAfterAQuestion) {
 TEST_F(TradeJourney, SellingTheLastPageShowsTheOneBefore) {
   fillBag(cont(), 11);
   enter(to::SellItem{});
-  turnThePage();
+  swipeLeft(listMiddle);
   ASSERT_EQ(inTheList().size(), 1);
   pick({"ken"});
   go(sellButton);
@@ -173,7 +169,7 @@ TEST_F(TradeJourney, AnEmptyRosterLeavesEveryScreenUsable) {
   pick({"fu", "kappamaki", "paseriChan"});
   go(sellButton);
   ASSERT_THAT(cont().chara, IsEmpty());
-  turnThePage();
+  swipeLeft(listMiddle);
   go("img/book_sortBtn/new_10828.png");
   expectRefusal(sellButton, str::notSelectedChara);
 
@@ -182,7 +178,7 @@ TEST_F(TradeJourney, AnEmptyRosterLeavesEveryScreenUsable) {
            to::Quest{}, to::SelectedDandK{quest}, to::FormDeck{}, to::Chara{}, to::EquipComp{}, to::Queen{},
            to::Library{}, to::SellChara{}, to::SellItem{}, to::Gacha{}, to::BuyChara{}}) {
     enter(screen);
-    turnThePage();
+    swipeLeft(listMiddle);
   }
   pick({"fu"});
   go(buyButton);
@@ -206,18 +202,19 @@ TEST_F(TradeJourney, ACollectionOpensOnlyItsFilledCellsAndForgetsTheirNewMarks) 
   go(closeButton);
   EXPECT_EQ(find(newMark).size(), 2);
 
-  turnThePage();
+  swipeLeft(listMiddle);
   EXPECT_EQ(find(padlock).size(), 19);
-  tap({43, 250});
-  until(to::Chara::id, 1000);
+  back();
+  EXPECT_EQ(scene(), to::Chara::id);
 }
 
 TEST_F(TradeJourney, AnItemsPageShowsItsBonuses) {
-  for (const char* type : {"syoshinsha", "bunchin"}) cont().library.item[itemAsset(type).libNum] = LibraryMark::isNew;
+  for (const char* type : {"syoshinsha", "bunchin"})
+    cont().library.item[itemAsset(type).libNum] = LibraryMark::isNew;
   const auto open = [this](std::string_view type) {
     enter(to::Item{});
     go("library_def_4040");
-    if (!sees(std::string(type) + std::string(iconSuffix))) turnThePage();
+    if (!sees(std::string(type) + std::string(iconSuffix))) swipeLeft(listMiddle);
     pick({type});
     until(to::LibraryItemInfo::id, 1000);
   };

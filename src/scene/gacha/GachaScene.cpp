@@ -8,8 +8,9 @@
 namespace pelloran {
 namespace {
 
-constexpr Point posterAt{166, 111};
-constexpr Point charaButtonAt{348, 75}, itemButtonAt{348, 147};
+constexpr std::string_view backPicture = "img/scene_back/gacha_menu_568210.png";
+constexpr Point posterAt{166, 116};
+constexpr Point charaButtonAt{348, 83}, itemButtonAt{348, 149};
 
 void offer(Screen& screen, rules::Drum drum, std::string_view question, const Destination& drumScreen) {
   if (const auto refusal = rules::checkDraw(screen.cont(), drum)) return screen.notice(*refusal);
@@ -20,6 +21,7 @@ void offer(Screen& screen, rules::Drum drum, std::string_view question, const De
 }  // namespace
 
 GachaScene::GachaScene(Services& services, Group view) : Screen(services, view) {
+  view.image(backPicture, {}, {.anchor = Anchor::topLeft});
   view.image(sheet::scene["back_gacha_106144"], posterAt);
   button("garagaraChara_def_21355", charaButtonAt,
          [this] { offer(*this, rules::Drum::chara, str::useShirochidori3Gacha, to::GachaChara{}); });

@@ -46,7 +46,7 @@ class Garagara {
   Group landing_, drum_, prompt_, effects_;  // bottom to top
   Image body_, handle_;
   Shape dial_, flash_;
-  Owned<Group> flight_;  // the ball and its shadow
+  Group flight_;  // the ball and its shadow
   std::optional<GaragaraLsn> drag_;
   std::optional<Voice> rattle_;
 };
