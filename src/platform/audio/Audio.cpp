@@ -50,8 +50,7 @@ std::string Audio::fileOf(std::string_view path) const { return files_.resourceP
 
 std::optional<double> Audio::lengthOf(std::string_view path) {
   if (const auto known = lengths_.find(path); known != lengths_.end()) return known->second;
-  std::optional<double> length = wavLength(fileOf(path));
-  if (!length) length = 300;  // UNTIL-SOUNDS
+  const std::optional<double> length = wavLength(fileOf(path));
   if (!length) warn("cannot read the sound " + std::string(path));
   return lengths_[std::string(path)] = length;
 }

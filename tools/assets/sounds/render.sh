@@ -27,8 +27,8 @@ perform() {
   report=$(abc2midi "$1" -o "$work/score.mid")
   if grep -E 'Warning|Error' <<<"$report" >&2; then fail "the score has faults"; fi
   fluidsynth -niq -r $rate -g 0.4 -O float -T wav -F "$2" -o synth.dynamic-sample-loading=1 \
-    -o synth.chorus.active=0 -o synth.reverb.room-size=0.6 -o synth.reverb.damp=0.4 \
-    -o synth.reverb.width=0.9 -o synth.reverb.level=0.7 "$bank" "$work/score.mid"
+    -o synth.chorus.active=0 -o synth.reverb.room-size=0.7 -o synth.reverb.damp=0.4 \
+    -o synth.reverb.width=0.9 -o synth.reverb.level=1 "$bank" "$work/score.mid"
 }
 
 # The length in samples of the score last performed: its whole beats, at its one tempo.
