@@ -109,9 +109,8 @@ std::vector<ShotParam> melee(const std::vector<Sweep>& sweeps, ParticleType part
   return strikes({.particleType = particleType}, 1, sweeps);
 }
 
-std::vector<ShotParam> enemyMelee(int power, std::optional<double> blowPower,
-                                  const std::vector<Sweep>& sweeps) {
-  return strikes({.power = power, .blowPower = blowPower}, -1, sweeps);
+std::vector<ShotParam> enemyMelee(const ShotParam& shot, const std::vector<Sweep>& sweeps) {
+  return strikes(shot, -1, sweeps);
 }
 
 std::vector<ShotParam> volley(const ShotParam& shot, const std::vector<Flight>& flights) {

@@ -88,10 +88,10 @@ struct Sweep {
 
 // A fighter's blows. Its power and knock-back are the fighter's own.
 std::vector<ShotParam> melee(const std::vector<Sweep>& sweeps, ParticleType particleType = strike);
-std::vector<ShotParam> enemyMelee(int power, std::optional<double> blowPower,
-                                  const std::vector<Sweep>& sweeps);
+// An enemy's blows, each like `shot`.
+std::vector<ShotParam> enemyMelee(const ShotParam& shot, const std::vector<Sweep>& sweeps);
 
-// The path of one flying shot.
+// The path of one flying shot, such as {middle, {x, y, gravity}, after(80)}.
 struct Flight {
   double startY = 0;
   ShotVelocity velocity;
@@ -99,6 +99,10 @@ struct Flight {
   std::optional<double> startRelativeX;  // absent, like the look: as the rest of its volley
   std::optional<ShotImgParam> shotImgParam;
 };
+
+// The delay of a flight, in ms from the start of the exec phase.
+constexpr std::optional<double> after(double delay) { return delay; }
+inline constexpr std::optional<double> atOnce;
 
 // One shot like `shot` along each flight.
 std::vector<ShotParam> volley(const ShotParam& shot, const std::vector<Flight>& flights);

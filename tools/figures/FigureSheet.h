@@ -16,7 +16,7 @@ struct FigureSheet {
   // A row for each character and attack pattern: at rest, walking, in each phase of its attack, cheering and
   // leaving, then its shots.
   void drawPoses(const std::string& file) const;
-  // Everyone at rest, side by side.
+  // Everyone who has pictures at rest, side by side, each with the room it needs.
   void drawLineUp(const std::string& file) const;
 };
 

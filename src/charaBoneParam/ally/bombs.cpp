@@ -11,7 +11,7 @@ CharaType zb_hijo() {
   return {
       .param = {.charaType = "zb_hijo", .body = {S, M}, .bone = {0, 2}, .shadow = {30, 10},
                 .deckChara = {0, -16}, .shotParam = blasts({.startY = low}, 1, {72, 0, 600})},
-      .sprite = SpriteRig{"hijo_00?_4550", {1, 2, 3}, 200},
+      .sprite = SpriteRig{.frames = "hijo_00?_4550", .walk = {1, 2, 3}, .walkTime = 200},
   };
 }
 
@@ -28,7 +28,7 @@ CharaType zb_kyosha() {
   return {
       .param = {.charaType = "zb_kyosha", .body = {S, S}, .bone = {0, 2}, .shadow = {24, 8},
                 .deckChara = {0, -4}, .shotParam = groundBlasts()},
-      .sprite = SpriteRig{"kyosha_00?_3325", {1, 2}, 200},
+      .sprite = SpriteRig{.frames = "kyosha_00?_3325", .walk = {1, 2}, .walkTime = 200},
       .puff = Puff{"particle/sunabokori.json", {-16.5, 7.5}, Puff::When::walk},
   };
 }

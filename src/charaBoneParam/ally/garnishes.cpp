@@ -22,7 +22,7 @@ CharaType kappamaki2() {
   type.param.charaType = "kappamaki2";
   type.param.bone.x = type.param.shadow.x = -12;
   type.param.HPBar->x = -30;
-  type.param.shotParam = melee({{middle}, {low, 400}});
+  type.param.shotParam = melee({{middle}, {.startY = low, .time = 400}});
   type.rig = smallBiped({"arm_1101o_0711", "body_1101o_2423", "kappamaki2_head_5035", {0, -7}});
   type.attack = {lunge(10), turn(headGrp, -14, 70, 0)};
   return type;
@@ -82,7 +82,7 @@ CharaType mitsubaArm() {
 std::vector<ShotParam> mintRain(int leaves, double spacing) {
   std::vector<Flight> flights;
   for (int i = 0; i < leaves; ++i) {
-    flights.push_back({skyTop, {0, 6.4, -0.01}, i == 0 ? no : std::optional(80.0 * i), 140 + spacing * i});
+    flights.push_back({skyTop, {0, 6.4, -0.01}, i == 0 ? atOnce : after(80 * i), 140 + spacing * i});
   }
   return volley({.particleType = explosion, .shotImgParam = look::mint}, flights);
 }
@@ -93,7 +93,8 @@ CharaType mintHime() {
                 .shadow = {30, 10, -4}, .HPBar = {{-20, -40}}, .attackTime = {1200, 1200, 800},
                 .deckChara = {2, -18}, .equipmentItemPosition = {6, 6},
                 .shotParam = mintRain(3, 36)},
-      .sprite = SpriteRig{"mintHime_00?_3855", {1}, 400, {{1}}, {{2}}, {{1}}},
+      .sprite = SpriteRig{.frames = "mintHime_00?_3855", .walk = {1}, .walkTime = 400,
+                          .attack_standby = {{1}}, .attack_exec = {{2}}, .attack_back = {{1}}},
   };
 }
 
@@ -114,8 +115,8 @@ CharaType pinkTsuke() {
                 .shadow = {24, 8, -4}, .HPBar = {{-20, -40}}, .attackTime = {1400, 200, 200},
                 .deckChara = {0, -4}, .equipmentItemPosition = {12, 0},
                 .shotParam = volley({.shotImgParam = look::pinkTsuke(1)},
-                                    {{middle, {1.4, -8.8, 0.4}, 60},
-                                     {middle, {1.9, -8.8, 0.4}, 30},
+                                    {{middle, {1.4, -8.8, 0.4}, after(60)},
+                                     {middle, {1.9, -8.8, 0.4}, after(30)},
                                      {middle, {2.4, -8.8, 0.4}}})},
       .rig = smallBiped({"arm_1002o_0711", "body_1002o_2423", "pinkTsuke_head_3431"}),
       .walk = limbSwing(20, 80),
@@ -132,7 +133,8 @@ CharaType rakkyo() {
                 .shadow = {30, 10}, .HPBar = {{-26, -36}}, .attackTime = {600, 200, 200},
                 .deckChara = {0, -20}, .equipmentItemPosition = {4, 9},
                 .shotParam = melee({{middle}})},
-      .sprite = SpriteRig{"rakkyo_00?_2627", {1, 2}, 200, {{1}}, {{2}}, {{1}}},
+      .sprite = SpriteRig{.frames = "rakkyo_00?_2627", .walk = {1, 2}, .walkTime = 200,
+                          .attack_standby = {{1}}, .attack_exec = {{2}}, .attack_back = {{1}}},
       .attack = {lunge(10), turn(bone, no, 10, 0)},
       .skyBob = SkyBob{},
   };
@@ -143,7 +145,9 @@ CharaType rakkyoMan() {
   type.param.charaType = "rakkyoMan";
   type.param.bone.x = type.param.shadow.x = -10;
   type.param.equipmentItemPosition = {15, 11};
-  type.sprite = SpriteRig{"rakkyoMan_00?_5129", {1}, 200, {{1, 2}, 3}, {{3}}, {{1}}};
+  type.sprite = SpriteRig{.frames = "rakkyoMan_00?_5129", .walk = {1}, .walkTime = 200,
+                          .attack_standby = {.frames = {1, 2}, .loops = 3}, .attack_exec = {{3}},
+                          .attack_back = {{1}}};
   type.attack = {lunge(10), turn(bone, -8, 0, no)};
   return type;
 }

@@ -24,7 +24,9 @@ CharaType sankaku() {
                 .shadow = {48, 16, 0, -2}, .HPBar = {{-30, -54}}, .attackTime = {1200, 200, 200},
                 .deckChara = {0, -28}, .equipmentItemPosition = {8, 6},
                 .shotParam = volley({.shotRadius = g::shotRadiusM - 4, .shotImgParam = look::sankaku},
-                                    {{high - 18, lob}, {high - 18, lob, 160}, {high - 18, lob, 320}})},
+                                    {{high - 18, lob},
+                                     {high - 18, lob, after(160)},
+                                     {high - 18, lob, after(320)}})},
       .rig = {{pFoot, "foot_1210o_1820", {10, 18}, top},
               {mFoot, "foot_1210o_1820", {-6, 18}, top},
               {_body, "sankaku_001_4967", {0, -3}}},
@@ -56,7 +58,9 @@ CharaType deckKame() {
                 .shadow = {38, 10, -14}, .HPBar = {{-28, -26}}, .attackTime = {800, 200, 200},
                 .deckChara = {9, -6}, .equipmentItemPosition = {-8, 12},
                 .shotParam = melee({{low}})},
-      .sprite = SpriteRig{"deckKame_00?_6729", {1, 2}, 600, {{1, 2}, 4}, {{3}}, {{1}}},
+      .sprite = SpriteRig{.frames = "deckKame_00?_6729", .walk = {1, 2}, .walkTime = 600,
+                          .attack_standby = {.frames = {1, 2}, .loops = 4}, .attack_exec = {{3}},
+                          .attack_back = {{1}}},
       .attack = {lunge(6, -4)},
   };
 }
@@ -67,7 +71,9 @@ CharaType suppon() {
                 .shadow = {30, 10, -18}, .HPBar = {{-30, -44}}, .attackTime = {200, 400, 400},
                 .deckChara = {10, -17}, .equipmentItemPosition = {0, -4},
                 .shotParam = melee({{low}})},
-      .sprite = SpriteRig{"suppon_00?_5254", {1, 2, 3}, 300, {{4}}, {{4, 5, 6}, 3}, {{4}}, {.stop = 4}},
+      .sprite = SpriteRig{.frames = "suppon_00?_5254", .walk = {1, 2, 3}, .walkTime = 300,
+                          .attack_standby = {{4}}, .attack_exec = {.frames = {4, 5, 6}, .loops = 3},
+                          .attack_back = {{4}}, .stills = {.stop = 4}},
       .walk = {.fluctuate = 4},
   };
 }
@@ -79,7 +85,8 @@ CharaType supponHofu() {
                 .deckChara = {10, -6}, .equipmentItemPosition = {8, 8},
                 .shotParam = volley({.particleType = explosion, .shotImgParam = look::suppon},
                                     {{low + 9, {5, 0, -0.05}}})},
-      .sprite = SpriteRig{"supponHofu_00?_6727", {2, 1, 3}, 300, {{2}}, {{4}}, {{4}}},
+      .sprite = SpriteRig{.frames = "supponHofu_00?_6727", .walk = {2, 1, 3}, .walkTime = 300,
+                          .attack_standby = {{2}}, .attack_exec = {{4}}, .attack_back = {{4}}},
       .attack = {lunge(-4)},
       .puff = muzzleSmoke({16, 6}),
   };
@@ -91,7 +98,9 @@ CharaType doorNob() {
                 .shadow = {36, 10, -8}, .HPBar = {{-24, -26}}, .attackTime = {600, 200, 200},
                 .deckChara = {2, -5}, .equipmentItemPosition = {25, 12},
                 .shotParam = melee({{low}})},
-      .sprite = SpriteRig{"doorNob_00?_6026", {1, 2, 3}, 400, {{1, 3}, 4}, {{4}}, {{2}}, {.stop = 2}},
+      .sprite = SpriteRig{.frames = "doorNob_00?_6026", .walk = {1, 2, 3}, .walkTime = 400,
+                          .attack_standby = {.frames = {1, 3}, .loops = 4}, .attack_exec = {{4}},
+                          .attack_back = {{2}}, .stills = {.stop = 2}},
       .attack = {lunge(6, -6)},
   };
 }
@@ -102,7 +111,9 @@ CharaType doorNobG() {
   type.param.body.w = L;
   type.param.shadow = {60, 10, -9};
   type.param.equipmentItemPosition.x = 14;
-  type.sprite = SpriteRig{"doorNobG_00?_8026", {1, 2}, 200, {{1, 2}, 4}, {{3}}, {{1}}};
+  type.sprite = SpriteRig{.frames = "doorNobG_00?_8026", .walk = {1, 2}, .walkTime = 200,
+                          .attack_standby = {.frames = {1, 2}, .loops = 4}, .attack_exec = {{3}},
+                          .attack_back = {{1}}};
   type.attack = {lunge(14, -6)};
   return type;
 }
@@ -113,7 +124,9 @@ CharaType yobirin() {
                 .shadow = {36, 12, -8}, .HPBar = {{-26, -36}}, .attackTime = {400, 200, 200},
                 .deckChara = {0, -8}, .equipmentItemPosition = {2, 12},
                 .shotParam = melee({{low}})},
-      .sprite = SpriteRig{"yobirin_00?_5232", {1, 2}, 400, {{1, 2}, 3}, {{3}}, {{1}}},
+      .sprite = SpriteRig{.frames = "yobirin_00?_5232", .walk = {1, 2}, .walkTime = 400,
+                          .attack_standby = {.frames = {1, 2}, .loops = 3}, .attack_exec = {{3}},
+                          .attack_back = {{1}}},
       .attack = {lunge(10, -6)},
   };
 }

@@ -13,7 +13,7 @@ CharaType ebishippo() {
       .param = {.charaType = "ebishippo", .attackType = short_shot, .body = {S, M}, .bone = {-12, -2},
                 .shadow = {30, 10, -12}, .HPBar = {{-30, -48}}, .attackTime = {600, 200, 400},
                 .deckChara = {0, -18}, .equipmentItemPosition = {5, 0},
-                .shotParam = melee({{middle}, {low, 400}}, zangeki)},
+                .shotParam = melee({{middle}, {.startY = low, .time = 400}}, zangeki)},
       .rig = {{pArm, "arm_2202o_2245", {4, 3}, {0, 0.9}},
               {pFoot, "foot_2202o_1315", {5, 12}, top},
               {mFoot, "foot_2201o_1315", {-4, 12}, top},
@@ -29,9 +29,9 @@ CharaType ebishippo2() {
   type.param.charaType = "ebishippo2";
   type.param.HPBar->y = -52;
   const auto gusts = volley({.particleType = zangeki, .shotImgParam = look::fuatsu, .isGlancing = true},
-                            {{high, {4.4, 3, -0.2}, 100},
-                             {high, {4.4, 3.8, -0.2}, 100},
-                             {high, {4.4, 4.6, -0.2}, 100}});
+                            {{high, {4.4, 3, -0.2}, after(100)},
+                             {high, {4.4, 3.8, -0.2}, after(100)},
+                             {high, {4.4, 4.6, -0.2}, after(100)}});
   type.param.shotParam.insert(type.param.shotParam.end(), gusts.begin(), gusts.end());
   partOf(type, pArm).frame = "arm_2204o_2245";
   partOf(type, _body) = {_body, "ebishippo2_4551", {-6, 1}};
@@ -48,7 +48,7 @@ CharaType shake() {
       .param = {.charaType = "shake", .attackType = long_shot, .body = {S, M}, .bone = {-14, -2},
                 .shadow = {30, 10, -10}, .HPBar = {{-24, -40}}, .attackTime = {1400, 400, 600},
                 .deckChara = {-4, -19}, .equipmentItemPosition = {10, 4},
-                .shotParam = volley(gust, {{middle, {4.4, 0}, 60}, {low, {4.4, 0}}})},
+                .shotParam = volley(gust, {{middle, {4.4, 0}, after(60)}, {low, {4.4, 0}}})},
       .rig = {{pArm, "arm_2302o_4829", {8, 0}, {0.6, 0.8}},
               {pFoot, "foot_2202o_1315", {9, 12}, top},
               {mFoot, "foot_2201o_1315", {0, 12}, top},
@@ -64,9 +64,9 @@ CharaType shake2() {
   type.param.charaType = "shake2";
   type.param.attackTime = {1200, 400, 400};
   type.param.shotParam = volley(gust, {{middle, {4.4, 0}},
-                                       {low, {4.4, 0}, 80},
-                                       {high, {4.4, 0}, 80},
-                                       {middle, {4.4, 0}, 160}});
+                                       {low, {4.4, 0}, after(80)},
+                                       {high, {4.4, 0}, after(80)},
+                                       {middle, {4.4, 0}, after(160)}});
   partOf(type, pArm) = {pArm, "arm_2303o_8039", {10, 0}, {0.8, 0.9}};
   partOf(type, _body) = {_body, "shake2_7972", {-20, -10}};
   return type;
@@ -94,7 +94,7 @@ CharaType hakkaame() {
       .param = {.charaType = "hakkaame", .attackType = long_shot, .body = {S, M}, .bone = {-10, -2},
                 .shadow = {30, 10, -10}, .HPBar = {{-28, -42}}, .attackTime = {1200, 400, 400},
                 .deckChara = {0, -18}, .equipmentItemPosition = {8, 3},
-                .shotParam = volley(candy, {{middle, {5, 0}}, {middle, {5, 0}, 160}})},
+                .shotParam = volley(candy, {{middle, {5, 0}}, {middle, {5, 0}, after(160)}})},
       .rig = candyRig({"arm_1112o_2013", "arm_1111o_2013", "arm_1110o_2212", "foot_1110o_1117",
                        "hakkaame1_2445"}, {floatAme, "hakkaameFloat_5012", {0, -10}}),
       .walk = stepping(10, 200),
@@ -114,10 +114,10 @@ CharaType hakkaame2() {
   type.param.attackTime.standby = 1000;
   type.param.equipmentItemPosition.x = 14;
   type.param.shotParam = volley(candy, {{middle, {5, 0}},
-                                        {middle - 12, {5, 0}, 80},
-                                        {middle - 24, {5, 0}, 160},
-                                        {middle - 12, {5, 0}, 240},
-                                        {middle, {5, 0}, 320}});
+                                        {middle - 12, {5, 0}, after(80)},
+                                        {middle - 24, {5, 0}, after(160)},
+                                        {middle - 12, {5, 0}, after(240)},
+                                        {middle, {5, 0}, after(320)}});
   type.rig = candyRig({"arm_1132o_2013", "arm_1131o_2013", "arm_1130o_2212", "foot_1111o_1117",
                        "hakkaame2_2445"}, {floatAme, "hakkaameFloat_5035", {0, -20}});
   return type;
@@ -130,8 +130,9 @@ CharaType curry() {
                 .attackTime = {1300, 300, 600}, .deckChara = {0, -26}, .equipmentItemPosition = {16, 16},
                 .shotParam = volley({.startRelativeX = 8, .particleType = explosion,
                                      .shotImgParam = look::curry},
-                                    {{middle - 2, {4.2, 2.2, 0}}, {middle - 2, {4.2, 1, 0}, 60}})},
-      .sprite = SpriteRig{"curry_00?_5139", {1}, 1000, {{1}}, {{1, 2, 3}}, {{1}}},
+                                    {{middle - 2, {4.2, 2.2, 0}}, {middle - 2, {4.2, 1, 0}, after(60)}})},
+      .sprite = SpriteRig{.frames = "curry_00?_5139", .walk = {1}, .walkTime = 1000,
+                          .attack_standby = {{1}}, .attack_exec = {{1, 2, 3}}, .attack_back = {{1}}},
       .attack = {lunge(10), turn(bone, -8, 0, no)},
       .skyBob = SkyBob{},
   };
@@ -144,7 +145,8 @@ CharaType iceSp() {
                 .attackTime = {1000, 400, 600}, .deckChara = {0, -20}, .equipmentItemPosition = {12, 12},
                 .shotParam = volley({.particleType = explosion, .shotImgParam = look::iceSp},
                                     {{middle + 8, {4.2, 1.24, -0.05}}})},
-      .sprite = SpriteRig{"iceSp_00?_4229", {1, 2}, 200, {{1}}, {{3}}, {{1}}},
+      .sprite = SpriteRig{.frames = "iceSp_00?_4229", .walk = {1, 2}, .walkTime = 200,
+                          .attack_standby = {{1}}, .attack_exec = {{3}}, .attack_back = {{1}}},
       .attack = {lunge(10)},
       .skyBob = SkyBob{},
   };

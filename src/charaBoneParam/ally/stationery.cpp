@@ -38,7 +38,9 @@ CharaType itotoshi() {
                 .deckChara = {0, -16}, .equipmentItemPosition = {4, 2},
                 .shotParam = volley({.shotRadius = g::shotRadiusM, .shotImgParam = look::itotoshi_naka},
                                     {thread})},
-      .sprite = SpriteRig{"itotoshi_00?_2648", {2, 1, 3}, 400, {{1, 4}, 8}, {{5}}, {{1}}, {.stop = 1}},
+      .sprite = SpriteRig{.frames = "itotoshi_00?_2648", .walk = {2, 1, 3}, .walkTime = 400,
+                          .attack_standby = {.frames = {1, 4}, .loops = 8}, .attack_exec = {{5}},
+                          .attack_back = {{1}}, .stills = {.stop = 1}},
   };
 }
 
@@ -47,7 +49,7 @@ CharaType itotoshiG() {
   type.param.charaType = "itotoshiG";
   type.param.attackTime.standby = 600;
   type.param.shotParam = volley({.shotRadius = g::shotRadiusM, .shotImgParam = look::itotoshiG_naka},
-                                {thread, {thread.startY, thread.velocity, 200}});
+                                {thread, {thread.startY, thread.velocity, after(200)}});
   type.sprite->frames = "itotoshiG_00?_2648";
   return type;
 }
@@ -60,8 +62,9 @@ CharaType pegsil() {
                 .shadow = {30, 10, -8}, .HPBar = {{-20, -44}}, .attackTime = {600, 800, 600},
                 .deckChara = {8, -18}, .equipmentItemPosition = {-4, 4},
                 .shotParam = volley(pencil, {{middle, {2.8, -8, 0.4}}})},
-      .sprite = SpriteRig{"pegsil_00?_4452", {1, 2, 3}, 300, {{4, 5, 6}}, {{7}}, {{4}},
-                          {.stop = 4, .win = 6}},
+      .sprite = SpriteRig{.frames = "pegsil_00?_4452", .walk = {1, 2, 3}, .walkTime = 300,
+                          .attack_standby = {{4, 5, 6}}, .attack_exec = {{7}}, .attack_back = {{4}},
+                          .stills = {.stop = 4, .win = 6}},
       .walk = {.fluctuate = 4},
   };
 }
@@ -71,7 +74,7 @@ CharaType pegsilAct2() {
   type.param.charaType = "pegsilAct2";
   type.param.attackTime.standby = 400;
   type.param.equipmentItemPosition.y = 0;
-  type.param.shotParam = volley(pencil, {{middle, {2.8, -8, 0.4}, 100}, {middle, {4, -8, 0.4}}});
+  type.param.shotParam = volley(pencil, {{middle, {2.8, -8, 0.4}, after(100)}, {middle, {4, -8, 0.4}}});
   type.sprite->frames = "pegsilAct2_00?_4452";
   return type;
 }
@@ -79,8 +82,8 @@ CharaType pegsilAct2() {
 CharaType pegsilAct3() {
   CharaType type = pegsilAct2();
   type.param.charaType = "pegsilAct3";
-  type.param.shotParam = volley(pencil, {{middle, {2.8, -8, 0.4}, 200},
-                                         {middle, {4, -8, 0.4}, 100},
+  type.param.shotParam = volley(pencil, {{middle, {2.8, -8, 0.4}, after(200)},
+                                         {middle, {4, -8, 0.4}, after(100)},
                                          {middle, {5.2, -8, 0.4}}});
   type.sprite->frames = "pegsilAct3_00?_4452";
   return type;
@@ -94,7 +97,8 @@ CharaType shaganshi() {
                 .shadow = {18, 6, -2}, .HPBar = {{-26, -56}}, .attackTime = {1200, 100, 100},
                 .deckChara = {2, -28}, .equipmentItemPosition = {4, -12},
                 .shotParam = volley(eyeChartRing, {{high, {4, 0.6, 0}}})},
-      .sprite = SpriteRig{"shaganshi_00?_2974", {1}, 0, {{1}}, {{2}}, {{1}}},
+      .sprite = SpriteRig{.frames = "shaganshi_00?_2974", .walk = {1}, .walkTime = 0,
+                          .attack_standby = {{1}}, .attack_exec = {{2}}, .attack_back = {{1}}},
       .walk = {.fluctuate = 6},
   };
 }
@@ -102,7 +106,7 @@ CharaType shaganshi() {
 CharaType shaganshi2() {
   CharaType type = shaganshi();
   type.param.charaType = "shaganshi2";
-  type.param.shotParam = volley(eyeChartRing, {{low, {4, 0}}, {high, {4, 0.7, 0}, 80}});
+  type.param.shotParam = volley(eyeChartRing, {{low, {4, 0}}, {high, {4, 0.7, 0}, after(80)}});
   type.sprite->frames = "shaganshi2_00?_2974";
   return type;
 }

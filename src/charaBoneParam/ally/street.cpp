@@ -9,20 +9,22 @@ CharaType signpole() {
       .param = {.charaType = "signpole", .attackType = short_shot, .body = {S, L}, .bone = {12, 2},
                 .shadow = {24, 8}, .HPBar = {{-20, -56}}, .attackTime = {600, 400, 200},
                 .deckChara = {12, -28}, .equipmentItemPosition = {-4, -10},
-                .shotParam = melee({{middle}, {middle, 400}})},
-      .sprite = SpriteRig{"signpole_00?_5274", {2, 1, 3}, 400, {{2, 1}, 2}, {{4}}, {{1}}, {.stop = 1}},
+                .shotParam = melee({{middle}, {.startY = middle, .time = 400}})},
+      .sprite = SpriteRig{.frames = "signpole_00?_5274", .walk = {2, 1, 3}, .walkTime = 400,
+                          .attack_standby = {.frames = {2, 1}, .loops = 2}, .attack_exec = {{4}},
+                          .attack_back = {{1}}, .stills = {.stop = 1}},
       .attack = {lunge(10, -4)},
   };
 }
 
 CharaType shingoki() {
+  constexpr Flight redMan{.startY = high, .velocity = {2.8, -8, 0.4}, .shotImgParam = look::shingoki_stop};
+  constexpr Flight greenMan{.startY = middle, .velocity = {4, 0}, .shotImgParam = look::shingoki_walk};
   return {
       .param = {.charaType = "shingoki", .attackType = long_shot, .body = {S, L}, .bone = {-6, 4},
                 .shadow = {40, 16, -4, -2}, .HPBar = {{-20, -46}}, .attackTime = {1200, 200, 200},
                 .deckChara = {0, -24}, .equipmentItemPosition = {11, 3},
-                .shotParam = volley({.particleType = explosion},
-                                    {{high, {2.8, -8, 0.4}, no, no, look::shingoki_stop},
-                                     {middle, {4, 0}, no, no, look::shingoki_walk}})},
+                .shotParam = volley({.particleType = explosion}, {redMan, greenMan})},
       .rig = {{pFoot, "foot_1451o_2030", {4, 3}, top},
               {mFoot, "foot_1450o_2030", {-2, 3}, top},
               {_body, "shingoki_out_3451", {0, -14}},
@@ -67,7 +69,8 @@ CharaType suzume() {
                 .bone = {-7, 0}, .shadow = {42, 10, -7}, .HPBar = {{-26, -36}},
                 .attackTime = {400, 1000, 800}, .deckChara = {0, -20}, .equipmentItemPosition = {22, 11},
                 .shotParam = volley({.shotRadius = 8, .shotImgParam = look::suzume},
-                                    {{skyTop, {3.4, 5, -0.08}, no, -12}, {skyTop, {4, 5, -0.1}, 80}})},
+                                    {{.startY = skyTop, .velocity = {3.4, 5, -0.08}, .startRelativeX = -12},
+                                     {skyTop, {4, 5, -0.1}, after(80)}})},
       .rig = {{_body, "suzume_body_5825"}, {hane, "suzume_hane_3620", {10, -4}, {0.9, 0.3}, 40}},
       .walk = {80, {{hane, {.rotation = 10}, {.rotation = 40}}}},
       .attack = {{bone, {.x = -4}, {}, {.x = 0}}, turn(hane, 90, no, 30)},

@@ -47,7 +47,8 @@ CharaType tsukeishiF() {
       .param = {.charaType = "tsukeishiF", .positionType = sky, .body = {S, S}, .bone = {-12, -2},
                 .shadow = {36, 14, -10}, .HPBar = {{-26, -36}}, .attackTime = waiting,
                 .deckChara = {0, -24}, .equipmentItemPosition = {18, 16}},
-      .sprite = SpriteRig{"tsukeishiF_00?_4833", {1, 2}, 200, {{1}}, {{1}}, {{1}}},
+      .sprite = SpriteRig{.frames = "tsukeishiF_00?_4833", .walk = {1, 2}, .walkTime = 200,
+                          .attack_standby = {{1}}, .attack_exec = {{1}}, .attack_back = {{1}}},
       .skyBob = SkyBob{},
   };
 }

@@ -13,7 +13,7 @@ CharaType e_onsenManCha() {
   return {
       .param = {.charaType = "e_onsenManCha", .body = {S, S}, .bone = {6, 0}, .shadow = {40, 12},
                 .velocityX = -0.1, .money = 100, .shotParam = burst(1000, -160)},
-      .sprite = SpriteRig{"chaMan_00?_4527", {1, 2}, 500},
+      .sprite = SpriteRig{.frames = "chaMan_00?_4527", .walk = {1, 2}, .walkTime = 500},
   };
 }
 

@@ -13,7 +13,7 @@ CharaType e_salt() {
                 .money = 2280, .item = ploverOr(50),
                 .shotParam = volley({.startRelativeX = -20, .particleType = explosion, .power = 54,
                                      .blowPower = -120, .shotImgParam = look::salt},
-                                    {{low, {-5, 0}}, {low - 8, {-5, 0, -0.01}, 80}})},
+                                    {{low, {-5, 0}}, {low - 8, {-5, 0, -0.01}, after(80)}})},
       .rig = {{tail, "tail_2300r_2934", {36, -14}, topLeft},
               {mArm, "arm_2300r_1921", {-20, 8}, top},
               {mFoot, "foot_2300r_2625", {20, 6}, top},
@@ -36,7 +36,9 @@ CharaType e_sugar() {
                 .maxHP = 2800, .velocityX = -0.6, .attackRefreshCountInterval = 140, .stopCount = 300,
                 .money = 1780, .item = ploverOr(40),
                 .shotParam = volley({.startRelativeX = -10, .power = 40, .shotImgParam = look::sugar(-1)},
-                                    {{middle, {-4.8, 0}}, {middle, {-5, 0.5}, 120}, {middle, {-5, 1}, 240}})},
+                                    {{middle, {-4.8, 0}},
+                                     {middle, {-5, 0.5}, after(120)},
+                                     {middle, {-5, 1}, after(240)}})},
       .rig = {{foot1, "foot_2310_2828", {-18, 0}, top},
               mirrored({foot4, "foot_2310_2828", {18, 0}, top}),
               {foot2, "foot_2311_2321", {-8, 8}, top},
@@ -50,15 +52,17 @@ CharaType e_sugar() {
 }
 
 CharaType e_salad() {
+  constexpr Flight tomato{.startY = high, .velocity = {-3.2, -5.6, 0.4}, .shotImgParam = look::puchiTomato};
+  constexpr Flight egg{.startY = high, .velocity = {-1.4, -5.6, 0.4}, .shotImgParam = look::saladEgg};
   return {
       .param = {.charaType = "e_salad", .walkType = attackingWalk, .attackType = long_shot, .body = {L, L},
                 .bone = {-1, -2}, .shadow = {30, 10, -3}, .HPBar = {{-20, -56}},
                 .attackTime = {1400, 200, 400},
                 .maxHP = 900, .velocityX = -3, .attackRefreshCountInterval = 100,
                 .money = 520, .item = ploverOr(30, {"egg"}),
-                .shotParam = volley({.power = 40}, {{high, {-3.2, -5.6, 0.4}, no, no, look::puchiTomato},
-                                                    {high, {-1.4, -5.6, 0.4}, no, no, look::saladEgg}})},
-      .sprite = SpriteRig{"salad_00?_8080", {1, 2, 3}, 500, {{2}}, {{4}}, {{2}}},
+                .shotParam = volley({.power = 40}, {tomato, egg})},
+      .sprite = SpriteRig{.frames = "salad_00?_8080", .walk = {1, 2, 3}, .walkTime = 500,
+                          .attack_standby = {{2}}, .attack_exec = {{4}}, .attack_back = {{2}}},
       .walk = {.fluctuate = 4},
       .attack = {{bone, {}, {.y = -10}, {.y = 0}}},
   };
@@ -82,7 +86,8 @@ CharaType e_tajin() {
                 .money = 360, .item = ploverOr(40),
                 .shotParam = volley({.particleType = explosion, .power = 24, .shotImgParam = look::air},
                                     {{low, {-4, 0}}})},
-      .sprite = SpriteRig{"tajin_00?_6452", {2, 3}, 500, {{2}}, {{1}}, {{2}}},
+      .sprite = SpriteRig{.frames = "tajin_00?_6452", .walk = {2, 3}, .walkTime = 500,
+                          .attack_standby = {{2}}, .attack_exec = {{1}}, .attack_back = {{2}}},
       .attack = {lunge(-6)},
   };
 }
@@ -94,8 +99,10 @@ CharaType e_sojiboot() {
                 .shadow = {30, 10, 4}, .HPBar = {{-20, -50}}, .attackTime = {1200, 200, 400},
                 .maxHP = 220, .velocityX = -1, .attackRefreshCountInterval = 80,
                 .money = 80, .item = ploverOr(40),
-                .shotParam = enemyMelee(20, -20, {{low}})},
-      .sprite = SpriteRig{"sojiboot_00?_3128", {1, 2}, 200, {{4}}, {{3}}, {{4}}, {.stop = 4}},
+                .shotParam = enemyMelee({.power = 20, .blowPower = -20}, {{low}})},
+      .sprite = SpriteRig{.frames = "sojiboot_00?_3128", .walk = {1, 2}, .walkTime = 200,
+                          .attack_standby = {{4}}, .attack_exec = {{3}}, .attack_back = {{4}},
+                          .stills = {.stop = 4}},
       .attack = {lunge(-10)},
   };
 }

@@ -32,7 +32,8 @@ CharaType e_aji() {
                 .shadow = {40, 10, 4}, .HPBar = {{-14, -44}}, .attackTime = {1000, 400, 400},
                 .maxHP = 1160, .velocityX = -2, .attackRefreshCountInterval = 80,
                 .money = 720, .item = ploverOr(30),
-                .shotParam = enemyMelee(30, -80, {{low, 400}, {middle}})},
+                .shotParam = enemyMelee({.power = 30, .blowPower = -80},
+                                        {{.startY = low, .time = 400}, {middle}})},
       .rig = fishRig({_body, "aji_11031", {20, -8}}, "foot_1470r_2231", {-18, -10}, -2),
       .walk = waddle({_body, {.y = 0, .rotation = 4}, {.y = -2, .rotation = -4}}),
       .attack = slap(4),
@@ -47,7 +48,8 @@ CharaType e_fugu() {
                 .shadow = {40, 10, -5}, .HPBar = {{-14, -44}}, .attackTime = {1000, 400, 400},
                 .maxHP = 1300, .velocityX = -0.8, .attackRefreshCountInterval = 90,
                 .money = 880, .item = ploverOr(40),
-                .shotParam = enemyMelee(50, -120, {{low, 400}, {middle}})};
+                .shotParam = enemyMelee({.power = 50, .blowPower = -120},
+                                        {{.startY = low, .time = 400}, {middle}})};
   partOf(type, _body).frame = "fugu_9235";
   type.attack = slap(6);
   return type;
@@ -65,7 +67,8 @@ CharaType e_kinme() {
                 .attackTime = {1000, 400, 800},
                 .maxHP = 1800, .velocityX = -0.4, .attackRefreshCountInterval = 160,
                 .money = 1200, .item = ploverOr(50), .isHeavy = true,
-                .shotParam = enemyMelee(160, -260, {{low, 400}, {middle}})},
+                .shotParam = enemyMelee({.power = 160, .blowPower = -260},
+                                        {{.startY = low, .time = 400}, {middle}})},
       .rig = fishRig({_body, "kinme_13747", {20, -8}, centre, -20}, "foot_1471r_2231", {-26, 2}, 10),
       .walk = waddle({_body, {.y = 0, .rotation = -24}, {.y = -2, .rotation = -16}}),
       .attack = {{_body, {.y = 4, .rotation = 20}, {.y = 0, .rotation = -20}}, hammer(mArm), hammer(pArm)},

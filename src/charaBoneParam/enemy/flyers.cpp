@@ -27,7 +27,9 @@ CharaType e_coffee() {
                 .money = 540, .item = ploverOr(40),
                 .shotParam = volley({.particleType = explosion, .power = 30, .blowPower = -100,
                                      .shotImgParam = look::coffee}, {{middle - 4, swoop}})},
-               {"coffee_00?_3927", {2, 1, 3}, 400, {{1}}, {{4}}, {{1}}}, Throw::lunging);
+               {.frames = "coffee_00?_3927", .walk = {2, 1, 3}, .walkTime = 400,
+                .attack_standby = {{1}}, .attack_exec = {{4}}, .attack_back = {{1}}},
+               Throw::lunging);
 }
 
 CharaType e_hocchikiss() {
@@ -35,8 +37,11 @@ CharaType e_hocchikiss() {
                 .attackTime = {1000, 400, 400}, .maxHP = 2080, .velocityX = -2.6,
                 .attackRefreshCountInterval = 80, .money = 1580, .item = ploverOr(40),
                 .shotParam = volley({.power = 44, .shotImgParam = look::hocchikiss},
-                                    {{middle, {-3.6, 2, 0}}, {middle, {-4.4, 1.4, 0}, 40}})},
-               {"hocchikiss_00?_5330", {1, 2}, 400, {{1}}, {{1, 2}, 2}, {{1}}}, Throw::recoiling);
+                                    {{middle, {-3.6, 2, 0}}, {middle, {-4.4, 1.4, 0}, after(40)}})},
+               {.frames = "hocchikiss_00?_5330", .walk = {1, 2}, .walkTime = 400,
+                .attack_standby = {{1}}, .attack_exec = {.frames = {1, 2}, .loops = 2},
+                .attack_back = {{1}}},
+               Throw::recoiling);
 }
 
 CharaType e_kechaBird() {
@@ -44,8 +49,10 @@ CharaType e_kechaBird() {
                 .attackTime = {1000, 200, 400}, .maxHP = 2000, .velocityX = -0.4,
                 .attackRefreshCountInterval = 120, .money = 1480, .item = ploverOr(30),
                 .shotParam = volley({.particleType = explosion, .power = 38, .shotImgParam = look::kecha},
-                                    {{middle, {-4, 0}}, {middle, {-4, 0}, 240}})},
-               {"kecha_00?_4131", {1, 2}, 400, {{1}}, {{3}}, {{1}}}, Throw::recoiling);
+                                    {{middle, {-4, 0}}, {middle, {-4, 0}, after(240)}})},
+               {.frames = "kecha_00?_4131", .walk = {1, 2}, .walkTime = 400,
+                .attack_standby = {{1}}, .attack_exec = {{3}}, .attack_back = {{1}}},
+               Throw::recoiling);
 }
 
 CharaType e_mayoBird() {
@@ -67,8 +74,10 @@ CharaType e_okeGhost() {
                 .maxHP = 1480, .velocityX = -1, .attackRefreshCountInterval = 140,
                 .money = 880, .item = ploverOr(40),
                 .shotParam = volley({.particleType = explosion, .power = 60, .shotImgParam = look::ghost},
-                                    {{middle - 4, swoop}, {middle - 4, swoop, 200}})},
-               {"okeGhost_00?_3032", {1}, 400, {{1, 2, 3}}, {{4, 5}}, {{5, 4, 1}}}, Throw::lunging);
+                                    {{middle - 4, swoop}, {middle - 4, swoop, after(200)}})},
+               {.frames = "okeGhost_00?_3032", .walk = {1}, .walkTime = 400,
+                .attack_standby = {{1, 2, 3}}, .attack_exec = {{4, 5}}, .attack_back = {{5, 4, 1}}},
+               Throw::lunging);
 }
 
 CharaType e_spaMon() {
@@ -77,7 +86,9 @@ CharaType e_spaMon() {
                 .money = 600, .item = ploverOr(30, {"fork"}),
                 .shotParam = volley({.power = 56, .shotImgParam = look::fork},
                                     {{middle - 4, {-5, -2.3, 0.1}}})},
-               {"spaMon_00?_5328", {1, 2}, 800, {{1}}, {{1}}, {{1}}}, Throw::recoiling);
+               {.frames = "spaMon_00?_5328", .walk = {1, 2}, .walkTime = 800,
+                .attack_standby = {{1}}, .attack_exec = {{1}}, .attack_back = {{1}}},
+               Throw::recoiling);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ CharaType e_mango() {
                 .shadow = {28, 8, 6}, .HPBar = {{-20, -40}}, .attackTime = {1200, 200, 400},
                 .maxHP = 40, .velocityX = -1, .attackRefreshCountInterval = 120,
                 .money = 50, .item = ploverOr(30),
-                .shotParam = enemyMelee(2, -40, {{middle}})},
+                .shotParam = enemyMelee({.power = 2, .blowPower = -40}, {{middle}})},
       .rig = {hidden({mArm_attack, "arm_1522r_2516", {-4, -18}, topRight}),
               {mArm, "arm_1521r_2116", {0, -2}, topRight},
               {mFoot, "foot_1520r_0910", {-1, 10}, top},
@@ -30,7 +30,7 @@ CharaType e_melon() {
                 .shadow = {36, 8, 12}, .HPBar = {{-16, -40}}, .attackTime = {1200, 200, 400},
                 .maxHP = 50, .velocityX = -1.6, .attackRefreshCountInterval = 70,
                 .money = 100, .item = ploverOr(30),
-                .shotParam = enemyMelee(2, no, {{low}, {middle}})},
+                .shotParam = enemyMelee({.power = 2}, {{low}, {middle}})},
       .rig = {{mArm, "arm_1531r_2116", {-8, 8}, topRight},
               {_body, "melon_4757", {0, -2}},
               {pArm, "arm_1530r_2116", {14, 8}, topRight}},
@@ -76,7 +76,7 @@ CharaType e_budo() {
   type.param.money = 980;
   type.param.item = ploverOr(50, {"budo"});
   type.param.shotParam = volley({.power = 20, .shotImgParam = look::budo(-1)},
-                                {{middle, {-3, 0}}, {middle, {-3, 0}, 180}});
+                                {{middle, {-3, 0}}, {middle, {-3, 0}, after(180)}});
   type.rig = grapeRig({"arm_1561r_1815", "arm_1560r_1815", "foot_1560r_0910", "body_1560r_2328",
                        "budo_3237"});
   return type;

@@ -4,18 +4,18 @@
 namespace pelloran::cast {
 namespace {
 
-// Shaken from its branches.
+// Shaken from its branches: the last number is how far behind its trunk each nut hung.
 std::vector<ShotParam> hailOfNuts() {
   return volley({.power = 70, .blowPower = -100, .shotImgParam = look::pisutachio},
-                {{g::gameY - 90, {-5, 0.8, 0}, no, -52},
-                 {g::gameY - 72, {-5, 1, 0}, 40, -36},
-                 {g::gameY - 52, {-5, 1.2, 0}, 80, -52},
-                 {g::gameY - 46, {-5, 0.4, 0}, 120, -64},
-                 {g::gameY - 24, {-5, 0.2, 0}, 160, -40},
-                 {g::gameY - 32, {-5, -0.08, 0}, 200, -30},
-                 {g::gameY - 88, {-5, 3.4, 0}, 240, 6},
-                 {g::gameY - 78, {-5, 3.2, 0}, 280, 34},
-                 {g::gameY - 70, {-5, 4.8, 0}, 320, 12}});
+                {{g::gameY - 90, {-5, 0.8, 0}, atOnce, -52},
+                 {g::gameY - 72, {-5, 1, 0}, after(40), -36},
+                 {g::gameY - 52, {-5, 1.2, 0}, after(80), -52},
+                 {g::gameY - 46, {-5, 0.4, 0}, after(120), -64},
+                 {g::gameY - 24, {-5, 0.2, 0}, after(160), -40},
+                 {g::gameY - 32, {-5, -0.08, 0}, after(200), -30},
+                 {g::gameY - 88, {-5, 3.4, 0}, after(240), 6},
+                 {g::gameY - 78, {-5, 3.2, 0}, after(280), 34},
+                 {g::gameY - 70, {-5, 4.8, 0}, after(320), 12}});
 }
 
 // Out of its mouth.
@@ -23,8 +23,9 @@ std::vector<ShotParam> fileOfSoldiers() {
   constexpr ShotVelocity march{-2.2, 0, -0.002};
   return volley({.startRelativeX = -40, .shotRadius = 8, .power = 80, .blowPower = -180,
                  .shotImgParam = look::pisutachiHei},
-                {{low, march}, {low, march, 240}, {low, march, 480}, {low, march, 720},
-                 {low, march, 960}, {low, march, 1200}, {low, march, 1440}});
+                {{low, march}, {low, march, after(240)}, {low, march, after(480)},
+                 {low, march, after(720)}, {low, march, after(960)}, {low, march, after(1200)},
+                 {low, march, after(1440)}});
 }
 
 CharaType e_pisu() {

@@ -10,7 +10,7 @@ CharaType e_maguro() {
                 .shadow = {36, 10, 7}, .HPBar = {{-20, -30}}, .attackTime = {1000, 200, 400},
                 .maxHP = 1400, .velocityX = -3, .attackRefreshCountInterval = 80,
                 .money = 580, .item = ploverOr(30, {"ken", "maguro"}),
-                .shotParam = enemyMelee(46, -40, {{low}})},
+                .shotParam = enemyMelee({.power = 46, .blowPower = -40}, {{low}})},
       .rig = {{_body, "maguro_6328"}, {pArm, "arm_1020r_0709", {-4, 8}, top}},
       .walk = {200, {sway(pArm, -90)}},
       .attack = {lunge(-10), turn(_body, 8, -8, 0)},
@@ -23,7 +23,7 @@ CharaType e_samon() {
   type.param.maxHP = 1280;
   type.param.velocityX = -2;
   type.param.item = ploverOr(30, {"ken", "samon"});
-  type.param.shotParam = enemyMelee(58, -40, {{low}});
+  type.param.shotParam = enemyMelee({.power = 58, .blowPower = -40}, {{low}});
   partOf(type, _body).frame = "samon_6328";
   return type;
 }
@@ -49,7 +49,7 @@ CharaType e_uni() {
   type.param.maxHP = 1000;
   type.param.money = 900;
   type.param.shotParam = volley({.particleType = explosion, .power = 30, .shotImgParam = look::uni},
-                                {{middle, {-4, 0}}, {middle, {-4, 0}, 160}});
+                                {{middle, {-4, 0}}, {middle, {-4, 0}, after(160)}});
   type.rig = smallEnemyBiped({"arm_1003r_0711", "body_1003r_2423", "uni_head_4934", {3, -8}});
   return type;
 }
@@ -58,10 +58,13 @@ CharaType e_uni() {
 std::vector<ShotParam> toppingFan() {
   auto shots = volley({.power = 46, .shotImgParam = look::ikura},
                       {{high, {-4, -5.6, 0.4}},
-                       {high, {-3, -5.6, 0.4}, 120, no, look::uni},
-                       {high, {-2, -5.6, 0.4}, 240},
-                       {high, {-1, -5.6, 0.4}, 360, no, look::uni}});
-  shots[1].blowPower = shots[3].blowPower = -100;
+                       {high, {-3, -5.6, 0.4}, after(120)},
+                       {high, {-2, -5.6, 0.4}, after(240)},
+                       {high, {-1, -5.6, 0.4}, after(360)}});
+  for (const int urchin : {1, 3}) {
+    shots[urchin].shotImgParam = look::uni;
+    shots[urchin].blowPower = -100;
+  }
   return shots;
 }
 

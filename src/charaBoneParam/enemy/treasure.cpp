@@ -12,7 +12,7 @@ CharaType moneyBox(std::string_view name, std::string_view body, std::string_vie
       .param = {.charaType = name, .attackType = short_shot, .body = {S, S}, .bone = {0, -1},
                 .shadow = {24, 8}, .HPBar = {{-20, -40}}, .attackTime = {1200, 200, 400},
                 .maxHP = 10, .velocityX = -0.8, .attackRefreshCountInterval = 80,
-                .money = money, .item = item, .shotParam = enemyMelee(1, no, {{low}})},
+                .money = money, .item = item, .shotParam = enemyMelee({.power = 1}, {{low}})},
       .rig = {{pFoot, foot, {5, 4}, top}, {mFoot, foot, {-4, 4}, top}, {_body, body, boxAt}},
       .walk = stepping(20, 200),
       .attack = {lunge(-6), turn(_body, 10, 0, no)},
@@ -25,7 +25,7 @@ CharaType bigBox(std::string_view name, const std::vector<RigPart>& rig, int mon
       .param = {.charaType = name, .attackType = short_shot, .body = {M, M}, .bone = {0, 1},
                 .shadow = {48, 16, 4}, .HPBar = {{-20, -40}}, .attackTime = {1200, 200, 400},
                 .maxHP = 10, .velocityX = -0.4, .attackRefreshCountInterval = 120,
-                .money = money, .item = item, .shotParam = enemyMelee(1, no, {{low}, {middle}})},
+                .money = money, .item = item, .shotParam = enemyMelee({.power = 1}, {{low}, {middle}})},
       .rig = rig,
       .walk = stepping(20, 400),
       .attack = {lunge(reach), turn(_body, 10, 0, no)},
@@ -71,7 +71,7 @@ CharaType e_gamaguchi_L() {
   type.param.bone = {12, 0};
   type.param.shadow = {56, 20, 14};
   type.param.HPBar = HPBarParam{-16, -52};
-  type.param.shotParam = enemyMelee(1, no, {{low}, {middle}, {high}});
+  type.param.shotParam = enemyMelee({.power = 1}, {{low}, {middle}, {high}});
   return type;
 }
 
