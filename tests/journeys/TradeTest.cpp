@@ -52,6 +52,24 @@ class TradeJourney : public testing::Test, public Playtest {
   }
 };
 
+TEST_F(TradeJourney, TheFighterHubLeadsToEachCounterAndCollectionAndBack) {
+  cont().isFirstTutorialView = true;
+  cont().historyTime = platform().now();
+  launch();
+  go("chara_def_7856");
+  const std::pair<const char*, SceneId> ways[] = {
+      {"buyChara_def_10634", to::BuyChara::id},      {"sellChara_def_10634", to::SellChara::id},
+      {"sellItem_def_10634", to::SellItem::id},      {"libraryChara_def_3432", to::Library::id},
+      {"libraryItem_def_3432", to::LibraryItem::id},
+  };
+  for (const auto& [button, screen] : ways) {
+    go(button);
+    EXPECT_EQ(scene(), screen);
+    back();
+    ASSERT_EQ(scene(), to::Chara::id) << screen;
+  }
+}
+
 TEST_F(TradeJourney, TheShopRefusesInOrderAndThenSellsTheWholeBasket) {
   const int price = *allyAsset("fu").buyShirochidori * 4 + *allyAsset("paseriChan").buyShirochidori;
   cont().gachaItem = price - 1;
@@ -204,8 +222,6 @@ TEST_F(TradeJourney, ACollectionOpensOnlyItsFilledCellsAndForgetsTheirNewMarks) 
 
   swipeLeft(listMiddle);
   EXPECT_EQ(find(padlock).size(), 19);
-  back();
-  EXPECT_EQ(scene(), to::Chara::id);
 }
 
 TEST_F(TradeJourney, AnItemsPageShowsItsBonuses) {
