@@ -1,6 +1,7 @@
 #include "scene/Screen.h"
 
 #include "gen/widget/ScreenCover.h"
+#include "gen/widget/ornaments.h"
 #include "platform/Log.h"
 
 namespace pelloran {
@@ -64,12 +65,8 @@ void Screen::onTap(const Node& target, Callback action) {
   });
 }
 
-Shape Screen::band(double top, double height, Rgb colour) const {
-  Shape cloth =
-      view_.rect({g::CW / 2, top}, {g::CW + bandOverhang, height}, {.anchor = Anchor::top, .tint = colour});
-  cloth.setTexture({.path = "img/texture/waves_9648.png", .tile = {96, 48}});
-  cloth.setStroke(1.5, bandHem);
-  return cloth;
+Image Screen::band(double top, double height, Rgb colour) const {
+  return listBand(view_, top, {g::CW + bandOverhang, height}, colour);
 }
 
 Callback Screen::lockUntil(Callback next) {

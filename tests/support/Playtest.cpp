@@ -52,10 +52,12 @@ void Playtest::go(std::string_view control) {
 }
 
 void Playtest::back() {
+  std::string topmost;
   for (const Sighting& seen : sightings()) {
-    if (seen.name.starts_with("backBtn_") || seen.name.starts_with("mBackBtn_")) return go(seen.name);
+    if (seen.name.starts_with("backBtn_") || seen.name.starts_with("mBackBtn_")) topmost = seen.name;
   }
-  throw DriverError("there is no back button");
+  if (topmost.empty()) throw DriverError("there is no back button");
+  go(topmost);
 }
 
 void Playtest::swipeLeft(double y) {

@@ -55,14 +55,14 @@ inline constexpr char minimumCostDesc[] =
     "最低費用に届かない能力は上がりません。\n入力したお金は、おつりなしで全額使います。";
 inline constexpr char execComposite[] = "合成しますか？";
 inline constexpr char isEvolution[] = "赤千鳥を1つ使用して進化させますか？";
-inline constexpr char nameHint[] = "新しい名前（全角5文字・半角15文字まで）";
+inline constexpr char nameHint[] = "名前は全角5文字・半角15文字まで";
 inline constexpr char kakkoMae[] = "（";
 inline constexpr char charaUsedItem[] = "）が装備中です。ゆずってもらいますか？";
 inline constexpr char charaUsedItemSell[] = "装備中のアイテムがまざっています。はずして売却しますか？";
 inline constexpr char speedAdjustDesc[] =
     "速さを、もとの速さまで無料で下げられます。\nもう一度上げるには、お金をかけて特訓し直しです。";
 inline constexpr char decideSpeed[] = "この速さに変更しますか？";
-inline constexpr char yajirushi[] = "→";
+inline constexpr char yajirushi[] = "▶";
 inline constexpr char decideResultSpeed[] = "速さを変更しました。";
 
 // The drums.

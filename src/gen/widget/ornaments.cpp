@@ -1,6 +1,7 @@
 #include "gen/widget/ornaments.h"
 
 #include "gen/catalog/Color.h"
+#include "gen/catalog/g.h"
 #include "imageSheet/sheets.h"
 
 namespace pelloran {
@@ -44,6 +45,11 @@ void ViewMaskCircle::burst(const Group& parent, Point at, double delay) const {
            .delay = delay,
            .onStart = [ring, alpha = startAlpha] { ring.setAlpha(alpha); },
            .onComplete = [ring] { ring.remove(); }});
+}
+
+Image listBand(const Group& parent, double top, Extent size, Rgb colour) {
+  return parent.image(sheet::bookBack["bookBack_568166"], {g::CW / 2, top},
+                      {.size = size, .anchor = Anchor::top, .tint = colour});
 }
 
 void addRim(const Shape& panel) { panel.setStroke(rimWidth, rimColour); }

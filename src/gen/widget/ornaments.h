@@ -21,6 +21,9 @@ struct ViewMaskCircle {
   void burst(const Group& parent, Point at, double delay = 0) const;
 };
 
+// The patterned cloth behind a list, in the middle of the screen's width.
+Image listBand(const Group& parent, double top, Extent size, Rgb colour);
+
 // Gives a plain panel a gilt rim, which sets it off from a dimmed screen.
 void addRim(const Shape& panel);
 // Text in the middle of its box's height, made smaller if it would not fit. `style` has a width and a height.

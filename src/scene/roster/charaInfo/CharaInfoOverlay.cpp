@@ -21,34 +21,40 @@ CharaInfoOverlay::~CharaInfoOverlay() = default;
 
 void CharaInfoOverlay::setCharaInfoPageGrp() { infoPage_ = std::make_unique<InfoPage>(*this, tabGrp_); }
 
-void CharaInfoOverlay::slideTo(double x, Callback onArrival) {
+void CharaInfoOverlay::holdSpinner() {
+  holdsSpinner_ = true;
+  services().spinner.start();
+}
+
+void CharaInfoOverlay::releaseSpinner() {
+  if (std::exchange(holdsSpinner_, false)) services().spinner.stop();
+}
+
+void CharaInfoOverlay::onClosed() {
+  releaseSpinner();
+  heading().show();
+}
+
+void CharaInfoOverlay::slideTo(double x, std::unique_ptr<CharaPage>& leftBehind) {
   setTapEnabled(false);
-  tabGrp_.to({.x = x,
-              .time = g::tabSlideTime,
-              .easing = Easing::outExpo,
-              .onComplete = [this, onArrival = std::move(onArrival)] {
+  tabGrp_.to({.x = x, .time = g::tabSlideTime, .easing = Easing::outExpo, .onComplete = [this, &leftBehind] {
+                leftBehind.reset();
                 setTapEnabled(true);
-                onArrival();
+                releaseSpinner();
               }});
 }
 
 void CharaInfoOverlay::openPage(PageMaker make) {
   behindSpinner([this, make = std::move(make)] {
-    services().spinner.start();
+    holdSpinner();
     sidePage_ = make(sideSlot_);
-    slideTo(-g::CW, [this] {
-      infoPage_.reset();
-      services().spinner.stop();
-    });
+    slideTo(-g::CW, infoPage_);
   });
 }
 
-void CharaInfoOverlay::backToInfoPage(Callback onArrival) {
+void CharaInfoOverlay::backToInfoPage() {
   setCharaInfoPageGrp();
-  slideTo(0, [this, onArrival = std::move(onArrival)] {
-    sidePage_.reset();
-    if (onArrival) onArrival();
-  });
+  slideTo(0, sidePage_);
 }
 
 void CharaInfoOverlay::present(std::unique_ptr<CharaPage> cover) {
@@ -74,6 +80,7 @@ void CharaInfoOverlay::finishPage(Callback onFaded) {
   const Node black = dimmer(view(), 1);
   black.to({.alpha = 0, .time = fadeTime, .onComplete = [this, black, onFaded = std::move(onFaded)] {
               black.remove();
+              releaseSpinner();
               setTapEnabled(true);
               if (onFaded) onFaded();
             }});

@@ -26,7 +26,9 @@ class CharaInfoOverlay : public Overlay {
   void openPage() {
     openPage([this](const Group& parent) { return std::make_unique<Page>(*this, parent); });
   }
-  void backToInfoPage(Callback onArrival = {});
+  void backToInfoPage();
+  // Keeps the spinner turning until the slide or the fade that follows has ended.
+  void holdSpinner();
   // The touch lock goes down, and stays down until `dismiss` or one of the two below.
   void present(std::unique_ptr<CharaPage> cover);
   void dismiss();
@@ -39,14 +41,17 @@ class CharaInfoOverlay : public Overlay {
  private:
   using PageMaker = std::function<std::unique_ptr<CharaPage>(const Group& parent)>;
 
+  void onClosed() override;
+  void releaseSpinner();
   void openPage(PageMaker make);
   void setCharaInfoPageGrp();
-  void slideTo(double x, Callback onArrival);
+  void slideTo(double x, std::unique_ptr<CharaPage>& leftBehind);
 
   OrgId selectedCharaOrgId_;
   Group tabGrp_;    // the strip, with the info page at its origin
   Group sideSlot_;  // in the strip, one screen to the right
   std::unique_ptr<CharaPage> infoPage_, sidePage_, cover_;
+  bool holdsSpinner_ = false;
 };
 
 }  // namespace pelloran

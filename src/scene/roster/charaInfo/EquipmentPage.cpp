@@ -45,12 +45,9 @@ void EquipmentPage::onChange() {
 void EquipmentPage::applyChange() {
   freezeList();
   overlay_.behindSpinner([&overlay = overlay_, item = pick_] {
-    overlay.services().spinner.start();
+    overlay.holdSpinner();
     rules::equip(overlay.cont(), overlay.charaOrgId(), item);
-    overlay.finishPage([&overlay] {
-      overlay.services().spinner.stop();
-      overlay.play(SystemSound::chaki);
-    });
+    overlay.finishPage([&overlay] { overlay.play(SystemSound::chaki); });
   });
 }
 

@@ -14,8 +14,13 @@
 #include "script/statLook.h"
 
 namespace pelloran {
+namespace {
 
 namespace pos = pagePos::charaInfo;
+
+constexpr double evolutionQuestionSize = 13;  // keeps it on one line
+
+}  // namespace
 
 InfoPage::InfoPage(CharaInfoOverlay& overlay, const Group& parent) : CharaPage(overlay, parent) {
   const CharaParam fighter = overlay.fighter();
@@ -94,7 +99,8 @@ void InfoPage::onEvolution() {
     overlay_.heading().update(Heading::Kind::totalEvolutionItem);
     overlay_.present(getCompositeActionView(overlay_, EvolutionResult{*before}));
   };
-  overlay_.ask(str::isEvolution, evolve, {.img = ItemIcon(view_, "evolutionItem")});
+  overlay_.ask(str::isEvolution, evolve,
+               {.img = ItemIcon(view_, "evolutionItem"), .fs = evolutionQuestionSize});
 }
 
 }  // namespace pelloran

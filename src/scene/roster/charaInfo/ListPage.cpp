@@ -1,5 +1,6 @@
 #include "scene/roster/charaInfo/ListPage.h"
 
+#include "gen/widget/ornaments.h"
 #include "scene/roster/charaInfo/pagePos_tab_charaInfo.h"
 
 namespace pelloran {
@@ -7,8 +8,7 @@ namespace pelloran {
 ListPage::ListPage(CharaInfoOverlay& overlay, const Group& parent, const Style& style)
     : CharaPage(overlay, parent) {
   addCard(style.counter);
-  view_.rect({pagePos::cardTop.x, pagePos::listTop}, {pagePos::cardSize.width, pagePos::listHeight},
-             {.anchor = Anchor::top, .tint = style.band});
+  listBand(view_, pagePos::listTop, {pagePos::cardSize.width, pagePos::listHeight}, style.band);
   addBackButton(pagePos::backBtn, [this] {
     freezeList();
     overlay_.backToInfoPage();

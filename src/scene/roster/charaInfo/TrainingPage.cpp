@@ -61,9 +61,8 @@ void TrainingPage::onTraining() {
 
 void TrainingPage::onBack() {
   overlay_.behindSpinner([this] {
-    const Spinner& spinner = overlay_.services().spinner;
-    spinner.start();
-    overlay_.backToInfoPage([&spinner] { spinner.stop(); });
+    overlay_.holdSpinner();
+    overlay_.backToInfoPage();
   });
 }
 
