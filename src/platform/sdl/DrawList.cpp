@@ -52,6 +52,11 @@ void DrawList::add(const Region& region, const Affine& toScreen, const Bounds& b
   add(region.texture, corners);
 }
 
+bool DrawList::operator==(const DrawList& other) const {
+  return batches_ == other.batches_ && indices_ == other.indices_ &&
+         std::ranges::equal(std::as_bytes(std::span(vertices_)), std::as_bytes(std::span(other.vertices_)));
+}
+
 void DrawList::submit(SDL_Renderer* renderer) const {
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

@@ -26,12 +26,15 @@ class DrawList {
 
   void submit(SDL_Renderer* renderer) const;
   int drawCalls() const { return static_cast<int>(batches_.size()); }
+  bool operator==(const DrawList& other) const;
 
  private:
   struct Batch {
     SDL_Texture* texture;
     Bounds clip;
     int firstVertex, vertexCount, firstIndex, indexCount;
+
+    bool operator==(const Batch&) const = default;
   };
 
   Bounds clip_;

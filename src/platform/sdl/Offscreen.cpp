@@ -36,12 +36,12 @@ Offscreen::Offscreen(const Files& files, Extent pixelSize) {
 Offscreen::~Offscreen() = default;
 
 void Offscreen::draw(const Stage& stage) {
-  state_->renderer.draw(stage);
-  pixel(0, 0);
+  state_->renderer.compose(stage);
+  replay();
 }
 
 void Offscreen::replay() {
-  state_->renderer.replay();
+  state_->renderer.submit();
   pixel(0, 0);
 }
 

@@ -40,18 +40,19 @@ double Renderer::textureMegabytes() const {
   return ((textures_ ? textures_->bytes() : 0) + glyphs_.bytes()) / (1 << 20);
 }
 
-void Renderer::draw(const Stage& stage) {
+bool Renderer::compose(const Stage& stage) {
   const Affine toScreen = letterbox(stage.size(), pixelSize());
   scale_ = toScreen.magnification();
   const int density = scale_ >= twinsFromScale ? 2 : 1;
   if (!textures_ || textures_->density() != density) textures_.emplace(sdl(), files_, density);
   glyphs_.freeIfCrowded();
 
+  std::swap(list_, previousList_);
   list_.clear();
   list_.setClip(toScreen(Bounds{0, 0, stage.size().width, stage.size().height}));
   paint(*stage.top().state(), toScreen, 1);
-  replay();
   textures_->freeUnused();
+  return !(list_ == previousList_);
 }
 
 void Renderer::paint(const NodeState& node, const Affine& parentToScreen, double parentAlpha) {

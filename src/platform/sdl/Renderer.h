@@ -19,9 +19,9 @@ class Renderer {
  public:
   Renderer(SDL_Window* window, const Files& files);
 
-  void draw(const Stage& stage);
-  // Submits the last frame's draw calls again.
-  void replay() const { list_.submit(sdl_.get()); }
+  // Works out the frame's draw calls. False when they are those of the frame before.
+  bool compose(const Stage& stage);
+  void submit() const { list_.submit(sdl_.get()); }
 
   SDL_Renderer* sdl() const { return sdl_.get(); }
   Extent pixelSize() const;
@@ -39,7 +39,7 @@ class Renderer {
   SdlRenderer sdl_;
   std::optional<Textures> textures_;
   Glyphs glyphs_;
-  DrawList list_;
+  DrawList list_, previousList_;
   double scale_ = 1;  // pixels to a unit
 };
 

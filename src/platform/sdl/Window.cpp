@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "platform/Log.h"
@@ -113,6 +114,7 @@ struct Window::State {
 };
 
 Window::Window(const Files& files, const WindowParam& param) {
+  std::signal(SIGINT, SIG_DFL);  // a shell's background jobs ignore it, and SDL would leave it so
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -129,10 +131,16 @@ void Window::run(Platform& platform) {
     const Periods passed = now - last;
     last = now;
 
-    for (SDL_Event event; SDL_PollEvent(&event);) state_->forward(event, platform);
+    bool needsRepaint = false;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      state_->forward(event, platform);
+      needsRepaint = needsRepaint || event.type == SDL_WINDOWEVENT;
+    }
     platform.tick(passed > longestFrame ? 1 : static_cast<int>(passed.count()));
     if (platform.isSuspended()) continue;
-    state_->renderer.draw(platform.stage);
+    // A still screen costs nothing to show.
+    if (!state_->renderer.compose(platform.stage) && !needsRepaint) continue;
+    state_->renderer.submit();
     SDL_RenderPresent(state_->renderer.sdl());
   }
 }
