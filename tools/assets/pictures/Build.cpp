@@ -105,20 +105,4 @@ void buildImages(const Library& library, const std::string& cacheDirectory,
   inParallel(outputs, assemble);
 }
 
-std::string describeUndrawn(const Library& library) {
-  constexpr size_t mostNamed = 2;  // in one sheet or folder; more are only counted
-  std::map<std::string, std::vector<std::string>> groups;
-  for (const ImageFile& file : library.imageFiles()) {
-    for (const Picture& picture : file.pictures) {
-      if (!library.sourceOf(picture)) groups[fs::path(picture.name).parent_path()].push_back(picture.name);
-    }
-  }
-  std::string list;
-  for (auto& [group, names] : groups) {
-    if (names.size() > mostNamed) names = {group + " (" + std::to_string(names.size()) + ")"};
-    for (const std::string& name : names) list += (list.empty() ? "not drawn: " : ", ") + name;
-  }
-  return list;
-}
-
 }  // namespace pelloran::pictures

@@ -11,7 +11,4 @@ namespace pelloran::pictures {
 void buildImages(const Library& library, const std::string& cacheDirectory,
                  const std::string& resourceDirectory);
 
-// One line on the pictures that have no drawing; empty when all are drawn.
-std::string describeUndrawn(const Library& library);
-
 }  // namespace pelloran::pictures

@@ -35,7 +35,7 @@ std::vector<Cell> choose(const Library& library, const std::vector<std::string>&
     const size_t before = cells.size();
     for (const ImageFile& file : library.imageFiles()) {
       for (const Picture& picture : file.pictures) {
-        if (!matches(subject, picture, library.sourceOf(picture).value_or(""))) continue;
+        if (!matches(subject, picture, library.sourceOf(picture))) continue;
         cells.push_back({&picture, picture.name.substr(picture.name.rfind('/') + 1),
                          zoomed(picture.displayWidth), zoomed(picture.displayHeight)});
       }

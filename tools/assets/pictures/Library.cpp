@@ -11,8 +11,6 @@ namespace pelloran::pictures {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr auto undrawnColor = "#ff00ff";
-
 // A placed frame looks as it does in the game, whatever the style around it.
 constexpr std::pair<const char*, const char*> initialStyle[] = {
     {"fill", "#000"},           {"fill-opacity", "1"},        {"fill-rule", "nonzero"},
@@ -57,28 +55,17 @@ Library::Library(const std::string& artDirectory) : imageFiles_(readImageFiles(a
   }
   for (auto& [path, file] : files_) blaming(path, [&] { file.expand(commonDocuments); });
   for (const auto& [path, file] : files_) blaming(path, [&] { index(file); });
+  requireAllDrawn();
   for (const auto& [path, file] : files_) blaming(path, [&] { link(file); });
 }
 
-std::optional<std::string> Library::sourceOf(const Picture& picture) const {
-  const auto drawing = drawings_.find(picture.name);
-  if (drawing == drawings_.end()) return std::nullopt;
-  return drawing->second.file;
-}
-
 std::string Library::svgOf(const Picture& picture) const {
+  const std::string& symbolId = drawings_.at(picture.name).symbolId;
   std::ostringstream svg;
   svg << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " << picture.width << ' ' << picture.height
-      << "' preserveAspectRatio='none'>";
-  const auto drawing = drawings_.find(picture.name);
-  if (drawing == drawings_.end()) {
-    svg << "<rect width='100%' height='100%' fill='" << undrawnColor << "'/></svg>";
-    return svg.str();
-  }
-
-  svg << "<defs>";
+      << "' preserveAspectRatio='none'><defs>";
   std::set<std::string> written;
-  for (std::vector pending{drawing->second.symbolId}; !pending.empty();) {
+  for (std::vector pending{symbolId}; !pending.empty();) {
     const std::string id = pending.back();
     pending.pop_back();
     if (!written.insert(id).second) continue;
@@ -88,8 +75,8 @@ std::string Library::svgOf(const Picture& picture) const {
       pending.insert(pending.end(), needs->second.begin(), needs->second.end());
     }
   }
-  svg << "</defs><use href='#" << drawing->second.symbolId << "' width='" << picture.width << "' height='"
-      << picture.height << "'/></svg>";
+  svg << "</defs><use href='#" << symbolId << "' width='" << picture.width << "' height='" << picture.height
+      << "'/></svg>";
   return svg.str();
 }
 
@@ -102,6 +89,14 @@ void Library::index(const SourceFile& file) {
     const auto [first, isNew] = drawings_.emplace(name, Drawing{file.path, file.globalId(id)});
     if (!isNew) throw std::runtime_error(name + " is already drawn in art/" + first->second.file);
   }
+}
+
+void Library::requireAllDrawn() const {
+  std::string list;
+  for (const std::string& name : pictures_ | std::views::keys) {
+    if (!drawings_.contains(name)) list += (list.empty() ? "" : ", ") + name;
+  }
+  if (!list.empty()) throw std::runtime_error("listed but not drawn: " + list);
 }
 
 // Turns the file into plain SVG whose references are global ids.
@@ -123,8 +118,7 @@ void Library::link(const SourceFile& file) {
     }
     if (std::string_view(element.name()) == "frame") {
       placeFrame(element);
-      const auto drawing = drawings_.find(element.attribute("name").value());
-      if (drawing != drawings_.end()) setDefault(element, "href", need(drawing->second.symbolId));
+      setDefault(element, "href", need(drawings_.at(element.attribute("name").value()).symbolId));
     }
   }
 }
@@ -145,9 +139,7 @@ void Library::placeFrame(pugi::xml_node element) {
   if (picture == pictures_.end()) throw std::runtime_error("there is no picture " + name + " to place");
   setDefault(element, "width", std::to_string(picture->second.displayWidth));
   setDefault(element, "height", std::to_string(picture->second.displayHeight));
-  const bool isDrawn = drawings_.contains(name);
-  element.set_name(isDrawn ? "use" : "rect");
-  if (!isDrawn) setDefault(element, "fill", undrawnColor);
+  element.set_name("use");
   for (const auto& [property, value] : initialStyle) setDefault(element, property, value);
 }
 

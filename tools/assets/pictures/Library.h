@@ -1,9 +1,9 @@
 // All the drawings under art/, with the references between them resolved. See art/README.md for the
-// format. Loading throws, naming the file, on any fault in the sources.
+// format. Loading throws, naming the file, on any fault in the sources, and on a listed picture that
+// has no drawing.
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +18,8 @@ class Library {
 
   const std::vector<ImageFile>& imageFiles() const { return imageFiles_; }
   // The file that draws a picture, within the art directory.
-  std::optional<std::string> sourceOf(const Picture& picture) const;
-  // A plain SVG document that holds the picture and all it uses; a magenta box if it has no drawing.
+  const std::string& sourceOf(const Picture& picture) const { return drawings_.at(picture.name).file; }
+  // A plain SVG document that holds the picture and all it uses.
   std::string svgOf(const Picture& picture) const;
 
  private:
@@ -28,6 +28,7 @@ class Library {
   };
 
   void index(const SourceFile& file);
+  void requireAllDrawn() const;
   void link(const SourceFile& file);
   void applyClasses(pugi::xml_node element, const SourceFile& file) const;
   void placeFrame(pugi::xml_node element);

@@ -12,12 +12,11 @@ namespace {
 
 constexpr auto usage =
     "usage: pelloran-pictures contact [--art DIR] [--zoom N] --out FILE.png SUBJECT...\n"
-    "       pelloran-pictures build   [--art DIR] [--complete] --cache DIR --out DIR\n"
+    "       pelloran-pictures build   [--art DIR] --cache DIR --out DIR\n"
     "       pelloran-pictures tables  [--art DIR] --out FILE.cpp";
 
 struct Arguments {
   std::string command, art = "art", cache, out, zoom = "3";
-  bool complete = false;
   std::vector<std::string> subjects;
 };
 
@@ -30,8 +29,6 @@ Arguments parse(const std::vector<std::string>& given) {
   for (size_t i = 0; i < given.size(); ++i) {
     if (const auto option = options.find(given[i]); option != options.end() && i + 1 < given.size()) {
       *option->second = given[++i];
-    } else if (given[i] == "--complete") {
-      arguments.complete = true;
     } else if (arguments.command.empty()) {
       arguments.command = given[i];
     } else {
@@ -42,19 +39,10 @@ Arguments parse(const std::vector<std::string>& given) {
   return arguments;
 }
 
-void build(const Arguments& arguments) {
-  const Library library(arguments.art);
-  if (const std::string undrawn = describeUndrawn(library); !undrawn.empty()) {
-    if (arguments.complete) throw std::runtime_error(undrawn);
-    std::puts(undrawn.c_str());
-  }
-  buildImages(library, arguments.cache, arguments.out);
-}
-
 void run(const Arguments& arguments) {
   const double zoom = toNumber(arguments.zoom).value_or(0);
   if (arguments.command == "build" && !arguments.cache.empty()) {
-    build(arguments);
+    buildImages(Library(arguments.art), arguments.cache, arguments.out);
   } else if (arguments.command == "tables") {
     updateFile(arguments.out, frameTablesSource(readSheets(arguments.art)));
   } else if (arguments.command == "contact" && zoom > 0 && !arguments.subjects.empty()) {
