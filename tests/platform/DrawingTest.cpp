@@ -37,6 +37,12 @@ TEST_F(Drawing, TextWrapsByJapaneseRules) {
       root().text("あいうえ", {}, {.size = 10, .width = 30, .height = 13, .shrinkToFit = true}).fits());
 }
 
+TEST_F(Drawing, FullWidthLettersThatTheFontLacksAreDrawnAsTheirPlainTwins) {
+  Typeface& typeface = stage().state().typeface;
+  EXPECT_EQ(typeface.rasterise(U'Ａ', false, 20).coverage, typeface.rasterise(U'A', false, 20).coverage);
+  EXPECT_EQ(typeface.rasterise(U'～', true, 20).coverage, typeface.rasterise(U'〜', true, 20).coverage);
+}
+
 TEST_F(Drawing, AlphaIsInheritedTintIsNotAndContainersClip) {
   const Group half = root().group({100, 100});
   half.setAlpha(0.5);

@@ -25,6 +25,12 @@ struct Library {
   ~Library() { TTF_Quit(); }
 };
 
+// An input method readily types full-width letters and signs, most of which the font lacks.
+char32_t drawable(TTF_Font* font, char32_t character) {
+  if (character < U'！' || character > U'～' || TTF_GlyphIsProvided32(font, character)) return character;
+  return character == U'～' ? U'〜' : character - U'！' + U'!';
+}
+
 // Cuts the blank rows and columns from around the ink.
 GlyphMask trim(const SDL_Surface& surface, int left, int top) {
   const auto alphaAt = [&](int x, int y) {
@@ -77,6 +83,7 @@ double Typeface::advance(char32_t character, bool bold) {
   const auto [entry, isNew] = weight.advances.try_emplace(character, 1);
   if (isNew) {
     if (!weight.measuring) weight.measuring = fonts_->open(weight, TTF_HINTING_NONE);
+    character = drawable(weight.measuring.get(), character);
     int pixels = referenceSize;
     TTF_GlyphMetrics32(weight.measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &pixels);
     entry->second = static_cast<double>(pixels) / referenceSize;
@@ -92,6 +99,7 @@ GlyphMask Typeface::rasterise(char32_t character, bool bold, double pixelSize) {
   if (std::exchange(weight.drawingSize, size) != size) {
     TTF_SetFontSizeDPI(font, size, quarterPixelDpi, quarterPixelDpi);
   }
+  character = drawable(font, character);
   int minX = 0, maxY = 0;
   TTF_GlyphMetrics32(font, character, &minX, nullptr, nullptr, &maxY, nullptr);
   const SdlSurface surface(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
