@@ -9,7 +9,6 @@ namespace {
 
 constexpr Point backButtonAt{43, 250};
 constexpr double bandOverhang = 10;
-constexpr Rgb bandHem{0.36, 0.24, 0.16};
 constexpr double popScale = 1.2;
 constexpr double blackAlpha = 0.8;
 
@@ -65,7 +64,7 @@ void Screen::onTap(const Node& target, Callback action) {
   });
 }
 
-Image Screen::band(double top, double height, Rgb colour) const {
+Shape Screen::band(double top, double height, Rgb colour) const {
   return listBand(view_, top, {g::CW + bandOverhang, height}, colour);
 }
 

@@ -46,7 +46,7 @@ class Screen : public Scene {
   Sprite backButton(Destination destination);
   void onTap(const Node& target, Callback action);
   // A coloured band across the screen, behind a list.
-  Image band(double top, double height, Rgb colour) const;
+  Shape band(double top, double height, Rgb colour) const;
 
   // Things that take a while.
   void ask(std::string_view question, Callback onYes, DialogOptions options = {});

@@ -59,6 +59,28 @@ TEST_F(Practice, ThePreviewSavesNothingAndItsHostMayEndItAtOnce) {
   expectMenusRestored();
 }
 
+TEST(Preview, BlowsLandAlikeWhileItsViewSlides) {
+  const auto woundsOf = [](const OrgId& fighter, double slide) {
+    Arena arena;
+    arena.embed(previewGameParam(arena.cont(), fighter, {}));
+    arena.sendOut(1);
+    arena.game().view().to({.y = slide, .time = 600, .iterations = forEver});
+    std::vector<int> wounds;  // the HP of everyone together, whenever it changes
+    for (int frame = 0; frame < 1200; ++frame) {
+      arena.tick();
+      int total = 0;
+      arena.field().forEachWalker([&](const Walker& walker) { total += walker.HP().value_or(0); });
+      if (wounds.empty() || wounds.back() != total) wounds.push_back(total);
+    }
+    return wounds;
+  };
+  for (const char* fighter : {"f001", "f002"}) {
+    const std::vector<int> atRest = woundsOf(fighter, 0);
+    EXPECT_GT(atRest.size(), 4U) << fighter;
+    EXPECT_EQ(woundsOf(fighter, 50), atRest) << fighter;
+  }
+}
+
 TEST_F(Practice, TheDemonstrationFiresEachReleasedAttackFromItsBeginning) {
   const std::map<std::string_view, int> shotCounts{
       {"010_bomb", 1},    {"020_boxer", 27},       {"030_bakugekiki", 8}, {"040_bazooka", 3},

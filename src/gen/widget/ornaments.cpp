@@ -10,6 +10,8 @@ namespace {
 constexpr double arrowPassTime = 400;
 constexpr double rimWidth = 3;
 constexpr Rgb rimColour = Color::fromBytes(217, 169, 58);
+constexpr double hemWidth = 1.5;
+constexpr Rgb hemColour{0.36, 0.24, 0.16};
 
 struct Tiling {
   std::string_view name;
@@ -47,9 +49,11 @@ void ViewMaskCircle::burst(const Group& parent, Point at, double delay) const {
            .onComplete = [ring] { ring.remove(); }});
 }
 
-Image listBand(const Group& parent, double top, Extent size, Rgb colour) {
-  return parent.image(sheet::bookBack["bookBack_568166"], {g::CW / 2, top},
-                      {.size = size, .anchor = Anchor::top, .tint = colour});
+Shape listBand(const Group& parent, double top, Extent size, Rgb colour) {
+  Shape cloth = parent.rect({g::CW / 2, top}, size, {.anchor = Anchor::top, .tint = colour});
+  cloth.setTexture({.path = "img/texture/waves_9648.png", .tile = {96, 48}});
+  cloth.setStroke(hemWidth, hemColour);
+  return cloth;
 }
 
 void addRim(const Shape& panel) { panel.setStroke(rimWidth, rimColour); }

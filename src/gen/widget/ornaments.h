@@ -22,7 +22,7 @@ struct ViewMaskCircle {
 };
 
 // The patterned cloth behind a list, in the middle of the screen's width.
-Image listBand(const Group& parent, double top, Extent size, Rgb colour);
+Shape listBand(const Group& parent, double top, Extent size, Rgb colour);
 
 // Gives a plain panel a gilt rim, which sets it off from a dimmed screen.
 void addRim(const Shape& panel);
