@@ -101,7 +101,7 @@ std::optional<BattleResult> Level::levelRefresh(int meanFps) {
 
   const std::optional<BattleResult> result = checkEnd();
   if (result) {
-    deck_->disable();
+    setDeckEnabled(false);
     pendingAlly_.reset();
     pendingEnemy_.reset();
   }
@@ -186,6 +186,8 @@ void Level::levelResume(bool withdraw) {
   launchPad_.contentResume();
   isEvacuating_ = withdraw;
 }
+
+void Level::setDeckEnabled(bool isEnabled) { deck_->setDeckEnabled(isEnabled); }
 
 void Level::levelClean() {
   dragArea_->setEnabled(false);

@@ -36,6 +36,8 @@ class Level {
   void levelResume(bool withdraw);
   // Gives up at the next frame, unless that frame decides the battle otherwise.
   void setEvacuate() { isEvacuating_ = true; }
+  // Whether the deck bar takes commands. The result turns it off.
+  void setDeckEnabled(bool isEnabled);
 
   // At the result: everyone stops where they are, and nothing can be hit any more.
   void levelClean();

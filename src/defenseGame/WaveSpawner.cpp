@@ -5,12 +5,12 @@ namespace pelloran {
 WaveSpawner::WaveSpawner(const QuestParam& quest, Waves waves, Random& random)
     : quest_(quest), waves_(std::move(waves)), random_(random) {}
 
-WaveSpawner::Step WaveSpawner::refresh(const Field& field) {
+WaveSpawner::Step WaveSpawner::refresh(const Census& field) {
   if (waves_.empty()) return {};
   return quest_.isWaveInfinity ? refreshEndless(field) : refreshRegular(field);
 }
 
-WaveSpawner::Step WaveSpawner::refreshRegular(const Field& field) {
+WaveSpawner::Step WaveSpawner::refreshRegular(const Census& field) {
   Step step;
   if (phase_ == Phase::clearing && field.enemies == 0) {
     phase_ = Phase::waiting;
@@ -33,7 +33,7 @@ WaveSpawner::Step WaveSpawner::refreshRegular(const Field& field) {
   return step;
 }
 
-WaveSpawner::Step WaveSpawner::refreshEndless(const Field& field) {
+WaveSpawner::Step WaveSpawner::refreshEndless(const Census& field) {
   const bool isDue = field.frame > markFrame_ + quest_.enemyRefreshCount;
   if (!isDue || field.isEnemyPending || field.enemies > g::confirmEnemyCount) return {};
 

@@ -11,7 +11,8 @@ namespace pelloran {
 
 class WaveSpawner {
  public:
-  struct Field {
+  // What it needs to know of the field.
+  struct Census {
     int frame;  // counted from 1
     int enemies;
     bool isEnemyPending;  // one is being built, and the next has to wait
@@ -24,14 +25,14 @@ class WaveSpawner {
 
   WaveSpawner(const QuestParam& quest, Waves waves, Random& random);
 
-  Step refresh(const Field& field);
+  Step refresh(const Census& field);
   int waveCount() const { return static_cast<int>(waves_.size()); }
 
  private:
   enum class Phase { clearing, waiting, sending, finished };
 
-  Step refreshRegular(const Field& field);
-  Step refreshEndless(const Field& field);
+  Step refreshRegular(const Census& field);
+  Step refreshEndless(const Census& field);
 
   const QuestParam& quest_;
   Waves waves_;

@@ -11,32 +11,64 @@ namespace {
 constexpr double frameWidth = 2;
 constexpr Rgb frameColour{0, 0, 0};
 
+// A light along the top and a shade along the bottom round the bar. Both measure in its inner height.
+void addSheen(const Group& bar, Extent size) {
+  const double inner = size.height - 2 * frameWidth;
+  bar.rect({0, frameWidth}, {size.width, inner * 0.3}, {.anchor = Anchor::topLeft, .alpha = 0.3});
+  bar.rect({0, size.height - frameWidth}, {size.width, inner * 0.4},
+           {.anchor = Anchor::bottomLeft, .tint = frameColour, .alpha = 0.22});
+}
+
 }  // namespace
 
-HPBar::HPBar(const Group& parent, const HPBarOptions& options)
-    : Group(parent.group(options.at)), options_(options) {
-  const auto [w, h] = options.size;
-  const double filled = share(options.val);
-  rect({}, {w, h}, {.anchor = Anchor::topLeft, .tint = frameColour});
-  bar_ = rect({}, {w * filled, h}, {.anchor = Anchor::topLeft, .tint = colourOf(filled)});
-  const Shape frame = rect({w / 2, h / 2}, {w - frameWidth, h - frameWidth});
+HPBarOptions hitPointBar(Point at, Extent size, double HP, double maxHP) {
+  return {.at = at,
+          .size = size,
+          .val = HP,
+          .maxVal = maxHP,
+          .barColor = {Color::green},
+          .changeColor = {{maxHP / 2, Color::tanpopo}, {maxHP / 4, Color::red}},
+          .transitionTime = g::HPtransitionTime};
+}
+
+HPBar::HPBar(const Group& parent, HPBarOptions options)
+    : Group(parent.group(options.at)), options_(std::move(options)), segments_(options_.barColor.size()) {
+  const Extent size = options_.size;
+  for (Shape& segment : segments_) {
+    segment = rect({}, size, {.anchor = Anchor::topLeft});
+    segment.toBack();
+  }
+  rect({}, size, {.anchor = Anchor::topLeft, .tint = frameColour}).toBack();
+  addSheen(*this, size);
+  const Shape frame =
+      rect({size.width / 2, size.height / 2}, {size.width - frameWidth, size.height - frameWidth});
   frame.setFillAlpha(0);
   frame.setStroke(frameWidth, frameColour);
+  show(options_.val, std::nullopt);
 }
 
-void HPBar::update(double val) const {
-  const double filled = share(val);
-  bar_.setTint(colourOf(filled));
-  bar_.cancelTweens();
-  bar_.to({.width = options_.size.width * filled, .time = g::HPtransitionTime});
+void HPBar::show(double val, std::optional<double> slideTime) const {
+  const auto count = static_cast<double>(segments_.size());
+  double spent = count * (1 - val / options_.maxVal);  // in segments
+  for (std::size_t i = 0; i < segments_.size(); ++i, --spent) {
+    const Shape& segment = segments_[i];
+    const double width = options_.size.width * std::clamp(1 - spent, 0.0, 1.0);
+    segment.setTint(colourOf(i, val));
+    segment.cancelTweens();
+    if (slideTime) {
+      segment.to({.width = width, .time = *slideTime});
+    } else {
+      segment.setSize({width, options_.size.height});
+    }
+  }
 }
 
-double HPBar::share(double val) const { return std::clamp(val / options_.maxVal, 0.0, 1.0); }
-
-Rgb HPBar::colourOf(double share) const {
-  if (options_.barColor) return *options_.barColor;
-  if (share <= 0.25) return Color::red;
-  return share <= 0.5 ? Color::tanpopo : Color::green;
+Rgb HPBar::colourOf(std::size_t segment, double val) const {
+  Rgb colour = options_.barColor[segment];
+  for (const auto& threshold : options_.changeColor) {
+    if (val <= threshold.val) colour = threshold.color;
+  }
+  return colour;
 }
 
 }  // namespace pelloran

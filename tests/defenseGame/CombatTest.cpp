@@ -139,6 +139,13 @@ TEST_F(Combat, ABomberPassesTheWallAndBurstsOnTheQueenWithoutPaying) {
   EXPECT_EQ(field().spoils.getMoney, 0);
 }
 
+TEST_F(Combat, ThePayOfAnEnemyFelledAtItsGateIsShownInFull) {
+  meet("e_kinko").hurt(100000);
+  ASSERT_TRUE(runUntil([this] { return field().spoils.getMoney > 0; }));
+  ASSERT_GE(field().spoils.getMoney, 1000);
+  EXPECT_EQ(field().dropGrp.children().back().x(), g::CW - 4 * 20);
+}
+
 TEST_F(Combat, ABombFighterIsGoneForGoodAndTheLossWaitsForItsBlast) {
   setDeck({"zb_kyosha"});
   meet("e_eraser");

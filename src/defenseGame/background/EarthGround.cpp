@@ -11,6 +11,8 @@ namespace pelloran {
 namespace {
 
 constexpr double horizonY = 124;
+constexpr double horizonWidth = 2;
+constexpr double horizonAlpha = 0.14;  // a shadow: ink lines belong to the figures
 constexpr double stripBottom = g::CH / 2;
 constexpr double stripOverlap = 10;
 
@@ -37,7 +39,7 @@ Group EarthGround(const Group& worldGrp, const Scenery& scenery, double gameWidt
   const Shape fill = ground.rect(corner, size, {.anchor = Anchor::topLeft, .tint = scenery.earthGroundColor});
   setTexture(scenery.earthGroundTexture == EarthGroundTexture::floor_brown ? "floor_brown" : "shiwa", fill);
   ground.image(sheet::world["earthGrad_24098"], corner, {.size = size, .anchor = Anchor::topLeft});
-  ground.line(corner, {gameWidth, horizonY}, 2, {0, 0, 0});
+  ground.line(corner, {gameWidth, horizonY}, horizonWidth, {0, 0, 0}).setAlpha(horizonAlpha);
   if (scenery.wood) plantStrips(ground, scenery, gameWidth);
   return ground;
 }

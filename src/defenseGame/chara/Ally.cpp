@@ -5,6 +5,7 @@
 #include "defenseGame/Field.h"
 #include "defenseGame/deck/DeckSlot.h"
 #include "gen/Services.h"
+#include "gen/catalog/Color.h"
 #include "gen/widget/ornaments.h"
 
 namespace pelloran {
@@ -14,6 +15,16 @@ constexpr double startLine = QuestParam::queenX + g::charaBodySideS_half;  // fo
 constexpr double runUp = 3;  // it backs off so far, to meet afresh whatever it was touching
 constexpr double nameHeight = 12;
 constexpr ViewMaskCircle runRing{.endScale = 4, .startAlpha = 1, .endAlpha = 0.6, .time = 100};
+
+// The rim keeps it readable over trees, walls and other figures.
+TextStyle nameStyle(const Scenery& scenery) {
+  return {.size = 7,
+          .colour = scenery.ink(),
+          .width = 40,
+          .height = 10,
+          .anchor = Anchor::topLeft,
+          .outline = scenery.isDark ? Color::black : Color::white};
+}
 
 }  // namespace
 
@@ -54,12 +65,7 @@ void Ally::dress() {
   const Point markAt = buildBar(slot_.HP());
   if (param().isHeavy) badges_.image(sheet::gen["heavy_2020"], markAt);
   const HPBarParam& bar = *param().HPBar;
-  badges_.text(fighter.name, {-bar.w / 2, bar.y - nameHeight},
-               {.size = 7,
-                .colour = field_.quest.scenery.ink(),
-                .width = 40,
-                .height = 10,
-                .anchor = Anchor::topLeft});
+  badges_.text(fighter.name, {-bar.w / 2, bar.y - nameHeight}, nameStyle(field_.quest.scenery));
 }
 
 bool Ally::isRunning() const { return slot_.runningType() == RunningType::running; }

@@ -4,6 +4,11 @@
 #include "defenseGame/Field.h"
 
 namespace pelloran {
+namespace {
+
+constexpr Bounds blastSpread{-24, -10, 24, 10};  // around its foot
+
+}  // namespace
 
 Boss::Boss(Field& field, const Group& bars, int id, std::string_view charaType, double x,
            std::optional<int> maxHP)
@@ -20,7 +25,7 @@ void Boss::win() const { bone_.win(field_.random); }
 void Boss::lose() {
   const auto explode = [this] {
     const Point foot = view_.position() + Point{0, param_.bodyH() / 2};
-    field_.effects.explosion(EffectSize::m, foot + field_.scatter({-24, -10, 24, 10}));
+    field_.effects.explosion(EffectSize::m, foot + field_.scatter(blastSpread));
     field_.play(QuestSound::explosion001);
   };
   shadow_.remove();

@@ -1,5 +1,6 @@
 #include "defenseGame/chara/Enemy.h"
 
+#include <algorithm>
 #include <string>
 
 #include "charaBoneParam/cast.h"
@@ -10,9 +11,13 @@
 namespace pelloran {
 namespace {
 
+constexpr int mostExtraSteps = 60;  // so that those who hold a position do not all hold the same
+constexpr int mostExtraMoney = 9;
+constexpr double backFireAlpha = 0.2;
 constexpr double itemRise = 50;
 constexpr double itemTurn = 720;
 constexpr double moneyOffsetX = 20;
+constexpr double moneyDigitWidth = 20;
 constexpr double moneyRise = 80;
 
 // Whatever its width, its front edge starts level with that of its fortress.
@@ -38,8 +43,8 @@ bool Enemy::buildStep() {
     return false;
   }
   velocityX_ = param().velocityX + g::charaWalkVelocityXVariance(random);
-  if (param().stopCount) stepsLeft_ = *param().stopCount + random.between(1, 60) + 1;
-  if (param().money) money_ = *param().money + random.between(1, 9);
+  if (param().stopCount) stepsLeft_ = *param().stopCount + random.between(1, mostExtraSteps) + 1;
+  if (param().money) money_ = *param().money + random.between(1, mostExtraMoney);
   takeField(g::filter::enemy_body);
   return true;
 }
@@ -49,7 +54,7 @@ void Enemy::dress() {
     ParticleSettings flames = field_.services.json.jsonToTable("particle/backFire_l.json", softParticle);
     flames.absolutePosition = false;
     const Emitter backFire = view_.emitter(flames, {param().bone.x, param().bodyH() / 2});
-    backFire.setAlpha(0.2);
+    backFire.setAlpha(backFireAlpha);
     backFire.toBack();
   }
   if (isBomb()) return;
@@ -93,6 +98,9 @@ void Enemy::dropMoney(int money) {
   field_.spoils.getMoney += money;
   const Group figure = field_.dropGrp.group(body_.position() + Point{moneyOffsetX, 0});
   Imaber(figure, money, {.align = Align::left, .digits = &sheet::number_2024y});
+  // Many fall at their own gate, where the last digits would be beyond the end of the field.
+  const double width = moneyDigitWidth * static_cast<double>(std::to_string(money).size());
+  figure.setX(std::min(figure.x(), field_.quest.gameWidth - width));
   removeAfter(figure, {.y = figure.y() - moneyRise,
                        .time = g::moneyTransitionTime,
                        .easing = Easing::outExpo,

@@ -20,7 +20,7 @@ void FieldChara::hurt(int damage) {
 
 void FieldChara::addBar(const Group& parent, const HPBarParam& place, double HP, double maxHP) {
   HP_ = HP;
-  bar_ = HPBar(parent, {.at = {place.x, place.y}, .size = {place.w, place.h}, .val = HP, .maxVal = maxHP});
+  bar_ = HPBar(parent, hitPointBar({place.x, place.y}, {place.w, place.h}, HP, maxHP));
 }
 
 void FieldChara::addBody(const CharaTypeParam& param, g::filter::Row filter) {

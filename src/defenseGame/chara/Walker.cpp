@@ -18,6 +18,7 @@ constexpr double heavyMarkInset = 10;
 constexpr ViewMaskCircle blastRing{.endScale = 2.6, .startAlpha = 0.6, .endAlpha = 0.8, .time = 200};
 constexpr int blastRingCount = 5;
 constexpr double blastRingPace = 120;
+constexpr Bounds blastRingSpread{-50, -50, 50, 0};
 
 // How much nearer the viewer it stands than its row, so that a crowd does not form one line.
 double setYVariance(const CharaTypeParam& param, Random& random) {
@@ -171,7 +172,7 @@ Walker::Fate Walker::die() const {
   field_.effects.explosion(isBomb() ? EffectSize::l : EffectSize::m, at);
   if (isBomb()) {
     for (int ring = 1; ring <= blastRingCount; ++ring) {
-      blastRing.burst(field_.worldGrp, at + field_.scatter({-50, -50, 50, 0}), ring * blastRingPace);
+      blastRing.burst(field_.worldGrp, at + field_.scatter(blastRingSpread), ring * blastRingPace);
     }
     field_.play(QuestSound::bigExplosion);
   }

@@ -9,6 +9,7 @@ namespace pelloran {
 namespace {
 
 constexpr std::string_view soundWords[] = {"baki_4122", "bashi_4122", "boko_4122", "dogo_4122"};
+constexpr Bounds hitSpread{-4, -8, 4, 8};
 
 void throwSoundWord(const Field& field, Point at, bool isAllyShot, bool isOnFortress) {
   Random& random = field.random;
@@ -37,7 +38,7 @@ void startContactFlash(const Field& field, Point at) {
 void startCollisionEffect(Field& field, const Shot& shot, HitLook hit) {
   const EffectSize size = hit.isCriticalHit ? EffectSize::m : EffectSize::s;
   const Point intoTarget{shot.isAlly() ? g::charaBodySideS_half : -g::charaBodySideS_half, 0};
-  const Point at = shot.body().position() + intoTarget + field.scatter({-4, -8, 4, 8});
+  const Point at = shot.body().position() + intoTarget + field.scatter(hitSpread);
 
   switch (shot.entry().particleType) {
     case ParticleType::explosion:

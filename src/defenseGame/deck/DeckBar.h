@@ -29,8 +29,7 @@ class DeckBar {
   void clearNextAlly() { nextAlly_ = nullptr; }
 
   void regenerate() const;
-  // For good: the battle is decided.
-  void disable() { isDeckEnabled_ = false; }
+  void setDeckEnabled(bool isEnabled) { isDeckEnabled_ = isEnabled; }
   bool isDeckEnabled() const { return isDeckEnabled_; }
 
  private:

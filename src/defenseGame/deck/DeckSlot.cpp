@@ -61,7 +61,7 @@ void DeckSlot::buildCard() {
   const std::optional<int> maxHP = fighter_.param.maxHP;
   view_.image(sheet::world["deckTapZone_11394"]);
   paramBack_ = view_.roundedRect(paramBackBottom, paramBackSize, 2, {.anchor = Anchor::bottom, .alpha = 0.8});
-  if (maxHP) bar_ = HPBar(view_, {.at = barAt, .size = barSize, .val = HP_, .maxVal = HP_});
+  if (maxHP) bar_ = HPBar(view_, hitPointBar(barAt, barSize, HP_, HP_));
   view_.image(sheet::gen["rRect_name_4212"], namePlateAt,
               {.anchor = Anchor::topLeft, .tint = maxHP ? Color::nameBackBlue : Color::bombNameBackRed});
   view_.text(fighter_.name, namePlateAt + Point{1, 1},

@@ -4,6 +4,7 @@
 #include "gen/catalog/Color.h"
 #include "gen/widget/buttons.h"
 #include "gen/widget/icons.h"
+#include "gen/widget/ornaments.h"
 #include "questParam/QuestParam.h"
 #include "script/RainContainer.h"
 #include "script/Score.h"
@@ -53,7 +54,9 @@ void showSpoils(const Group& panel, const Spoils& received) {
 Group ResultView(Services& services, const Group& parent, const QuestParam& quest, const BattleResult& result,
                  const Spoils& received, Callback onOk) {
   const Group panel = parent.group({0, -g::CH});
-  panel.roundedRect(sheetTop, sheetSize, 4, {.anchor = Anchor::top, .alpha = 0.7});
+  const Shape paper = panel.roundedRect(sheetTop, sheetSize, 4, {.anchor = Anchor::top});
+  paper.setFillAlpha(0.7);
+  addRim(paper);
   panel.image(sheet::world[result.isWin() ? "you_win_480100" : "you_lose_480100"], titleTop,
               {.anchor = Anchor::top});
   panel.image(sheet::world[causeFrame(result)], causeAt);

@@ -30,8 +30,11 @@ KamehamehaGauge::KamehamehaGauge(const Group& parent, Sounds& sounds, LaunchPad&
       pad_(pad),
       mayFire_(std::move(mayFire)),
       button_(KamehamehaBtnSprite(parent, buttonAt)),
-      bar_(
-          HPBar(parent, {.at = barAt, .size = barSize, .maxVal = fullValue, .barColor = Color::koiTanpopo})) {
+      bar_(HPBar(parent, {.at = barAt,
+                          .size = barSize,
+                          .maxVal = fullValue,
+                          .barColor = {Color::koiTanpopo},
+                          .transitionTime = g::HPtransitionTime})) {
   setLit(false);
   button_.onTap([this](Point) {
     onTap();

@@ -12,6 +12,7 @@ namespace {
 constexpr Point backdropAt{g::CW / 2, 293};
 constexpr Point detailAt{g::CW / 2, 256};
 constexpr Extent detailSize{240, 32};
+constexpr Rgb detailEdge{0.36, 0.24, 0.16};
 constexpr Point nameAt{-110, 0};
 constexpr Point descAt{-110, -36};
 constexpr Point powerTopRight{118, -14};
@@ -24,7 +25,7 @@ void addStat(const Group& detail, std::string_view label, Point topRight, std::s
 
 void describe(const Group& detail, const KamehamehaTypeRow& row) {
   detail.removeChildren();
-  detail.roundedRect({}, detailSize, 2, {.tint = Color::konjiki});
+  detail.roundedRect({}, detailSize, 2, {.tint = Color::konjiki}).setStroke(1, detailEdge);
   detail.text(row.viewName, nameAt, {.size = 14, .bold = true, .anchor = Anchor::left});
   if (row.desc) detail.text(*row.desc, descAt, {.size = 11, .bold = true, .anchor = Anchor::left});
 
