@@ -53,6 +53,11 @@ Field::~Field() = default;
 
 void Field::play(QuestSound sound) const { services.sounds.play(sound); }
 
+void Field::slideTo(double worldX, double time) const {
+  worldGrp.to({.x = worldX, .time = time});
+  sky.slideSky(worldX, time);
+}
+
 Point Field::scatter(const Bounds& range) const {
   const auto draw = [this](double low, double high) {
     return static_cast<double>(random.between(static_cast<int>(low), static_cast<int>(high)));

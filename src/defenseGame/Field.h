@@ -44,6 +44,9 @@ struct Field {
   // Milliseconds of game time, which go on through a pause.
   Stopwatch startStopwatch() const { return Stopwatch(worldGrp.stage().clock()); }
 
+  // Brings another part of a wide field into view.
+  void slideTo(double worldX, double time) const;
+
   // A random offset in whole units, within those bounds.
   Point scatter(const Bounds& range) const;
 

@@ -155,7 +155,7 @@ void Game::endQuest() {
   services_.heading.updateAll();
 
   const double fallenEnd = result_->isWin() ? g::CW - quest_.gameWidth : 0;
-  field.worldGrp.to({.x = fallenEnd, .time = g::resultDelay / 2.0});
+  field.slideTo(fallenEnd, g::resultDelay / 2.0);
   view_.after(g::resultDelay, [this, received = std::move(received)] { showResult(received); });
 }
 

@@ -11,12 +11,12 @@ namespace {
 constexpr double frameWidth = 2;
 constexpr Rgb frameColour{0, 0, 0};
 
-// A light along the top and a shade along the bottom round the bar. Both measure in its inner height.
-void addSheen(const Group& bar, Extent size) {
-  const double inner = size.height - 2 * frameWidth;
-  bar.rect({0, frameWidth}, {size.width, inner * 0.3}, {.anchor = Anchor::topLeft, .alpha = 0.3});
-  bar.rect({0, size.height - frameWidth}, {size.width, inner * 0.4},
-           {.anchor = Anchor::bottomLeft, .tint = frameColour, .alpha = 0.22});
+// Two sheer bands rise from the bottom and make the bar look round. On the black back they cannot be seen.
+void addShading(const Group& bar, Extent size) {
+  for (const double share : {0.7, 0.35}) {
+    bar.rect({0, size.height - frameWidth}, {size.width, (size.height - 2 * frameWidth) * share},
+             {.anchor = Anchor::bottomLeft, .tint = frameColour, .alpha = 0.15});
+  }
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ HPBar::HPBar(const Group& parent, HPBarOptions options)
     segment.toBack();
   }
   rect({}, size, {.anchor = Anchor::topLeft, .tint = frameColour}).toBack();
-  addSheen(*this, size);
+  addShading(*this, size);
   const Shape frame =
       rect({size.width / 2, size.height / 2}, {size.width - frameWidth, size.height - frameWidth});
   frame.setFillAlpha(0);

@@ -121,6 +121,7 @@ TEST_F(Commands, AWideFieldIsDraggedAndItsBackdropLags) {
   tick(3);
   drag({500, 100}, {100, 100}, 1200);
   EXPECT_EQ(field().worldGrp.x(), 0) << "a loss brings the queen into view, and ends the dragging";
+  EXPECT_NEAR(find("uniikura_568100").at(0).bounds.left, 0, 1e-6) << "the backdrop comes back with it";
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace pelloran {
 namespace {
 
-// The colour that shows at `x`, leaving aside the sheen and the frame, which is the topmost child.
+// The colour that shows at `x`, leaving aside the shading and the frame, which is the topmost child.
 Rgb colourAt(const HPBar& bar, double x) {
   std::vector<Node> layers = bar.children();
   layers.pop_back();

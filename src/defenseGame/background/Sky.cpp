@@ -44,7 +44,11 @@ Sky::Sky(const Group& worldGrp, const Scenery& scenery, double gameWidth, Random
 }
 
 void Sky::updateSky(double worldX) const {
-  for (const Layer& layer : layers_) layer.node.setX(layer.restX - worldX + worldX * layer.xMagnif);
+  for (const Layer& layer : layers_) layer.node.setX(layer.xAt(worldX));
+}
+
+void Sky::slideSky(double worldX, double time) const {
+  for (const Layer& layer : layers_) layer.node.to({.x = layer.xAt(worldX), .time = time});
 }
 
 }  // namespace pelloran

@@ -17,6 +17,8 @@ class Sky {
 
   // Places the layers for a field that has been scrolled to `worldX`.
   void updateSky(double worldX) const;
+  // The same, in step with a field that takes `time` to slide there.
+  void slideSky(double worldX, double time) const;
   void stopClouds() const { cloudTimer_.cancel(); }
 
  private:
@@ -24,6 +26,8 @@ class Sky {
     Node node;
     double restX;
     double xMagnif;  // the share of the scroll that it follows
+
+    double xAt(double worldX) const { return restX - worldX + worldX * xMagnif; }
   };
 
   void follow(const Node& node, double xMagnif) { layers_.push_back({node, node.x(), xMagnif}); }
