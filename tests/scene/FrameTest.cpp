@@ -45,6 +45,16 @@ TEST_F(FrameTest, TheBackKeyAsksOnceAndSavesOnlyOnTheWayOut) {
   EXPECT_THAT(savedText(), HasSubstr("4321"));
 }
 
+TEST_F(FrameTest, TheBannerOfADialogBeneathDoesNotCoverTheAnswerOfTheOneAbove) {
+  key(Key::back);
+  services().dialogs.notice(str::doReset, {}, {.size = DialogSize::small});
+  settle();
+  EXPECT_FALSE(sees(questionBanner));
+  answer(str::yes);
+  EXPECT_FALSE(sees(str::doReset));
+  EXPECT_TRUE(sees(str::exitAlert) && sees(questionBanner));
+}
+
 TEST_F(FrameTest, ASuspendSavesAndThenPausesTheBattle) {
   cont().money = 4321;
   std::string savedAtPause;

@@ -26,13 +26,24 @@ void Dialogs::notice(std::string_view text, Callback onAnswer, const DialogOptio
   show(text, {}, std::move(onAnswer), options);
 }
 
+// The banner lies above every dialog, so one left up for a dialog beneath could cover the answers.
+void Dialogs::updateBanner() {
+  if (!wantsBanner_.empty() && wantsBanner_.back()) {
+    ads_.show(AdSlot::banner_320100);
+  } else {
+    ads_.hide(AdSlot::banner_320100);
+  }
+}
+
 void Dialogs::show(std::string_view text, std::vector<std::string> otherAnswers, Callback onYes,
                    const DialogOptions& options) {
   const bool hasBanner = options.hasBanner && options.size == DialogSize::usual;
-  if (hasBanner) ads_.show(AdSlot::banner_320100);
-  const auto answeredBy = [this, hasBanner](Callback listener) {
-    return [this, hasBanner, listener = std::move(listener)] {
-      if (hasBanner) ads_.hide(AdSlot::banner_320100);
+  wantsBanner_.push_back(hasBanner);
+  updateBanner();
+  const auto answeredBy = [this](Callback listener) {
+    return [this, listener = std::move(listener)] {
+      wantsBanner_.pop_back();
+      updateBanner();
       if (listener) listener();
     };
   };

@@ -36,11 +36,13 @@ class Dialogs {
   bool isShow() const { return alert_.isShow(); }
 
  private:
+  void updateBanner();
   void show(std::string_view text, std::vector<std::string> otherAnswers, Callback onYes,
             const DialogOptions& options);
 
   Alert_v2 alert_;
   Ad_v2& ads_;
+  std::vector<bool> wantsBanner_;  // of each open dialog; only the last can be answered
 };
 
 }  // namespace pelloran
