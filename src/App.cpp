@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "gen/catalog/str.h"
+#include "imageSheet/sheets.h"
 #include "platform/Log.h"
 #include "platform/native/Alert.h"
 #include "scene/screens.h"
@@ -40,6 +41,7 @@ App::App(Platform& platform)
     platform.onKey = [this](KeyEvent event) { return onKey(event); };
 
   services_.spinner.start();
+  platform.stage.loadAhead(sheet::all());
   services_.sounds.load(Sounds::Catalogue::sound_system);
   services_.sounds.apply(services_.saver.get().setting);
   opening_ =

@@ -60,6 +60,36 @@ TEST_F(Drawing, AlphaIsInheritedTintIsNotAndContainersClip) {
   for (const auto& [at, colour] : samples) expectColour(at, colour);
 }
 
+TEST_F(Drawing, OnlyWhatASolidBandHidesIsLeftUndrawn) {
+  const Point centre = stage().centre();
+  const auto band = [&](double y, double alpha = 1) {
+    return root().rect({centre.x, y}, {1000, 40}, {.tint = {0, 0, 1}, .alpha = alpha});
+  };
+  root().rect(centre, stage().size(), {.tint = {1, 0, 0}});
+  band(20);
+  band(60, 0.5);
+  band(160);
+  band(300).setX(600);
+  screen().draw(stage());
+
+  const std::pair<Point, Rgb> samples[] = {
+      {{50, 39.5}, {0, 0, 1}}, {{50, 40}, {0.5, 0, 0.5}}, {{50, 100}, {1, 0, 0}},  {{50, 160}, {0, 0, 1}},
+      {{50, 200}, {1, 0, 0}},  {{50, 300}, {1, 0, 0}},    {{150, 300}, {0, 0, 1}},
+  };
+  for (const auto& [at, colour] : samples) expectColour(at, colour);
+}
+
+TEST_F(Drawing, SheetsAreLoadedAheadOfTheirFirstUse) {
+  static const ImageSheet* const sheets[] = {&sheet::door, &sheet::tabBar};
+  stage().loadAhead(sheets);
+  for (int frame = 0; frame < 10000 && screen().textureMegabytes() < 1; ++frame) screen().draw(stage());
+  EXPECT_GT(screen().textureMegabytes(), 1);
+
+  root().image(sheet::door["fusuma_right_286320"], {100, 100});
+  screen().draw(stage());
+  EXPECT_GT(screen().pixel(200, 200).r, 0);
+}
+
 TEST_F(Drawing, ACrowdIsOneDrawCallAndALoosePictureGoesWithItsLastUser) {
   for (const ImageSheet* sheet : {&sheet::ally, &sheet::charaPart, &sheet::enemy, &sheet::weapon}) {
     root().image({sheet, &sheet->frames.front()}, {100, 100});

@@ -28,6 +28,8 @@ Stage::~Stage() {
   offstage_.remove();
 }
 
+void Stage::loadAhead(std::span<const ImageSheet* const> sheets) const { state_->sheetsAhead = sheets; }
+
 void Stage::touch(TouchPhase phase, Point at) { state_->touches.dispatch(*top_.state(), phase, at); }
 
 void Stage::cancelTouch() { state_->touches.cancel(*top_.state()); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "platform/display/Group.h"
 #include "platform/motion/Clock.h"
@@ -28,6 +29,9 @@ class Stage {
   Group offstage() const { return offstage_; }
   const Clock& clock() const { return clock_; }
   Tweens& tweens() { return tweens_; }
+  // Sheets that the renderer should load a little at a time from now on, so that no later frame has to
+  // wait for one. The list must outlive the stage.
+  void loadAhead(std::span<const ImageSheet* const> sheets) const;
 
   // For the platform's own use: the parts of a tick, in order.
   void advanceClock(int periods) { clock_.advance(periods); }

@@ -19,6 +19,7 @@ struct StageState {
       : pictures(files), typeface(files), timers(clock), particles(clock) {}
 
   PictureFiles pictures;
+  std::span<const ImageSheet* const> sheetsAhead;
   Typeface typeface;
   TouchDispatch touches;
   Timers timers;

@@ -21,6 +21,15 @@ SdlTexture blankTexture(SDL_Renderer* renderer, int width, int height) {
 
 }  // namespace
 
+bool Pixels::isOpaque() const {
+  const auto isSolid = [](Uint32 pixel) { return SDL_SwapLE32(pixel) >> 24 == 255; };
+  for (int y = 0; y < height; ++y) {
+    const Uint32* row = part(0, y, 0, 0).data;
+    if (!std::all_of(row, row + width, isSolid)) return false;
+  }
+  return true;
+}
+
 SdlTexture makeTexture(SDL_Renderer* renderer, const Pixels& pixels) {
   SdlTexture texture = blankTexture(renderer, pixels.width, pixels.height);
   SDL_UpdateTexture(texture.get(), nullptr, pixels.data, pixels.stride * 4);
@@ -50,9 +59,9 @@ Region Atlas::add(const Pixels& pixels) {
   const auto [x, y] = reserve(width, height);
   const SDL_Rect place{x, y, width, height};
   SDL_UpdateTexture(pages_.back().get(), &place, padded.data(), width * 4);
-  return {
-      pages_.back().get(),
-      {(x + 1.0) / width_, (y + 1.0) / height_, (x + width - 1.0) / width_, (y + height - 1.0) / height_}};
+  return {pages_.back().get(),
+          {(x + 1.0) / width_, (y + 1.0) / height_, (x + width - 1.0) / width_, (y + height - 1.0) / height_},
+          pixels.isOpaque()};
 }
 
 SDL_Point Atlas::reserve(int width, int height) {

@@ -19,12 +19,14 @@ struct Pixels {
   Pixels part(int x, int y, int w, int h) const {
     return {data + static_cast<ptrdiff_t>(y) * stride + x, w, h, stride};
   }
+  bool isOpaque() const;
 };
 
 // A picture's place in a texture. Without a texture it draws nothing.
 struct Region {
   SDL_Texture* texture = nullptr;
   Bounds uv{0, 0, 1, 1};
+  bool isOpaque = false;
 
   Point at(Point share) const { return {uv.left + uv.width() * share.x, uv.top + uv.height() * share.y}; }
 };

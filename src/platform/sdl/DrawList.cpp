@@ -44,6 +44,7 @@ void DrawList::add(SDL_Texture* texture, std::span<const SDL_Vertex> corners) {
 
 void DrawList::add(const Region& region, const Affine& toScreen, const Bounds& box, SDL_Color paint) {
   if (toScreen(box).within(clip_).isEmpty()) return;
+  if (region.isOpaque && paint.a == 255 && toScreen.isUpright()) willHide(toScreen(box));
   const Bounds& uv = region.uv;
   const std::array corners{vertexOf(toScreen(Point{box.left, box.top}), paint, {uv.left, uv.top}),
                            vertexOf(toScreen(Point{box.right, box.top}), paint, {uv.right, uv.top}),
@@ -55,6 +56,19 @@ void DrawList::add(const Region& region, const Affine& toScreen, const Bounds& b
 bool DrawList::operator==(const DrawList& other) const {
   return batches_ == other.batches_ && indices_ == other.indices_ &&
          std::ranges::equal(std::as_bytes(std::span(vertices_)), std::as_bytes(std::span(other.vertices_)));
+}
+
+void DrawList::willHide(const Bounds& box) {
+  // Whole pixels only, since one that the edge crosses may be left unpainted.
+  const Bounds hidden = box.within(clip_);
+  const double top = std::ceil(hidden.top), bottom = std::floor(hidden.bottom);
+  if (top >= bottom) return;
+  for (Batch& batch : batches_) {
+    Bounds& clip = batch.clip;
+    if (hidden.left > clip.left || hidden.right < clip.right) continue;
+    if (top <= clip.top) clip.top = std::max(clip.top, bottom);
+    if (bottom >= clip.bottom) clip.bottom = std::min(clip.bottom, top);
+  }
 }
 
 void DrawList::submit(SDL_Renderer* renderer) const {

@@ -24,6 +24,10 @@ class DrawList {
   // A picture stretched over `box`. Nothing is added when it lies outside the clip.
   void add(const Region& region, const Affine& toScreen, const Bounds& box, SDL_Color paint);
 
+  // Says that what comes next will hide all of `box`. Software OpenGL pays for every pixel, so the batches
+  // so far are cut back where a whole band of them would only be painted over.
+  void willHide(const Bounds& box);
+
   void submit(SDL_Renderer* renderer) const;
   int drawCalls() const { return static_cast<int>(batches_.size()); }
   bool operator==(const DrawList& other) const;

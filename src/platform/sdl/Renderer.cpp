@@ -52,6 +52,7 @@ bool Renderer::compose(const Stage& stage) {
   list_.setClip(toScreen(Bounds{0, 0, stage.size().width, stage.size().height}));
   paint(*stage.top().state(), toScreen, 1);
   textures_->freeUnused();
+  textures_->loadAhead(stage.state().sheetsAhead);
   return !(list_ == previousList_);
 }
 

@@ -53,6 +53,7 @@ class ShapePainter {
 
   void fill(const Region& region, double alpha) {
     dip(region, shape_.tint, alpha, shape_.texture != nullptr);
+    if (region.isOpaque && alpha >= 1 && feather_ == 0) list_.willHide(toScreen_(box_));
     paint(outline(-feather_, 1));
     if (feather_ > 0) ring(outline(-feather_, 1), outline(feather_, 0));
   }

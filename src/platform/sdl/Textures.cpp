@@ -8,9 +8,17 @@
 namespace pelloran {
 namespace {
 
-// At density 1. The page has room for every small picture of the game.
-constexpr int pageWidth = 2048, pageHeight = 1280;
+// At density 1. The page has room for every small picture of the game; a narrow one wastes less at the
+// ends of its shelves.
+constexpr int pageWidth = 1024, pageHeight = 2560;
 constexpr int largestShared = 130;
+// Making the page takes a while, so a sheet with fewer frames, like the spinner that is all that a first
+// frame shows, does without it.
+constexpr size_t framesWorthAPage = 8;
+constexpr std::chrono::milliseconds loadingTimeAFrame{12};
+
+constexpr Uint32 whitePixel = 0xffffffff;
+constexpr Pixels whitePicture{&whitePixel, 1, 1, 1};
 
 Pixels pixelsOf(const SDL_Surface& surface) {
   return {static_cast<const Uint32*>(surface.pixels), surface.w, surface.h, surface.pitch / 4};
@@ -32,16 +40,29 @@ Textures::Textures(SDL_Renderer* renderer, const Files& files, int density)
     : renderer_(renderer),
       files_(files),
       density_(density),
-      atlas_(renderer, pageWidth * density, pageHeight * density) {
-  const Uint32 white = 0xffffffff;
-  white_ = atlas_.add({&white, 1, 1, 1});
+      atlas_(renderer, pageWidth * density, pageHeight * density),
+      white_(uploadAlone(whitePicture)) {
+  IMG_Init(IMG_INIT_PNG);  // or two threads might each do it
 }
 
 Region Textures::of(Frame frame) {
   if (!frame) return {};
-  auto sheet = sheets_.find(frame.sheet);
-  if (sheet == sheets_.end()) sheet = sheets_.emplace(frame.sheet, load(*frame.sheet)).first;
-  return sheet->second[frame.entry - frame.sheet->frames.data()].region;
+  Sheet& sheet = open(*frame.sheet, std::launch::deferred);
+  while (sheet.pictures.size() < frame.sheet->frames.size()) uploadNextFrame(*frame.sheet, sheet);
+  return sheet.pictures[frame.entry - frame.sheet->frames.data()].region;
+}
+
+void Textures::loadAhead(std::span<const ImageSheet* const> sheets) {
+  using namespace std::chrono;
+  const auto end = steady_clock::now() + loadingTimeAFrame;
+  for (const ImageSheet* wanted : sheets) {
+    Sheet& sheet = open(*wanted, std::launch::async);
+    if (sheet.decoding.valid() && sheet.decoding.wait_for(0s) == std::future_status::timeout) return;
+    while (sheet.pictures.size() < wanted->frames.size()) {
+      if (steady_clock::now() >= end) return;
+      uploadNextFrame(*wanted, sheet);
+    }
+  }
 }
 
 Region Textures::of(const std::shared_ptr<const PictureFile>& file) {
@@ -60,8 +81,8 @@ void Textures::freeUnused() {
 double Textures::bytes() const {
   double bytes = atlas_.bytes();
   for (const auto& [path, picture] : loose_) bytes += picture.bytes;
-  for (const auto& [sheet, pictures] : sheets_) {
-    for (const Picture& picture : pictures) bytes += picture.bytes;
+  for (const auto& [sheet, loaded] : sheets_) {
+    for (const Picture& picture : loaded.pictures) bytes += picture.bytes;
   }
   return bytes;
 }
@@ -80,23 +101,35 @@ SdlSurface Textures::decode(std::string_view path) const {
 }
 
 Textures::Picture Textures::upload(const Pixels& pixels) {
-  if (std::max(pixels.width, pixels.height) <= largestShared * density_) return {atlas_.add(pixels)};
+  const bool isSmall = std::max(pixels.width, pixels.height) <= largestShared * density_;
+  return isSmall && atlas_.pageCount() > 0 ? Picture{atlas_.add(pixels)} : uploadAlone(pixels);
+}
+
+Textures::Picture Textures::uploadAlone(const Pixels& pixels) const {
   SdlTexture texture = makeTexture(renderer_, pixels);
-  const Region region{texture.get()};
+  const Region region{.texture = texture.get(), .isOpaque = pixels.isOpaque()};
   return {region, std::move(texture), 4.0 * pixels.width * pixels.height};
 }
 
-std::vector<Textures::Picture> Textures::load(const ImageSheet& sheet) {
-  std::vector<Picture> pictures(sheet.frames.size());
-  const SdlSurface surface = decode(sheet.path);
-  if (!surface) return pictures;
-  const int scale = std::min(surface->w / sheet.sheetContentWidth, surface->h / sheet.sheetContentHeight);
-  for (size_t i = 0; i < pictures.size(); ++i) {
-    const SheetFrame& f = sheet.frames[i];
-    pictures[i] =
-        upload(pixelsOf(*surface).part(f.x * scale, f.y * scale, f.width * scale, f.height * scale));
-  }
-  return pictures;
+Textures::Sheet& Textures::open(const ImageSheet& sheet, std::launch when) {
+  const auto [entry, isNew] = sheets_.try_emplace(&sheet);
+  if (isNew) entry->second.decoding = std::async(when, [this, &sheet] { return decode(sheet.path); });
+  return entry->second;
+}
+
+void Textures::uploadNextFrame(const ImageSheet& sheet, Sheet& loading) {
+  if (loading.decoding.valid()) loading.decoded = loading.decoding.get();
+  if (!loading.decoded) return loading.pictures.resize(sheet.frames.size());
+  if (atlas_.pageCount() == 0 && sheet.frames.size() >= framesWorthAPage)
+    white_.region = atlas_.add(whitePicture);
+
+  const Pixels pixels = pixelsOf(*loading.decoded);
+  const int scale =
+      std::min(pixels.width / sheet.sheetContentWidth, pixels.height / sheet.sheetContentHeight);
+  const SheetFrame& f = sheet.frames[loading.pictures.size()];
+  loading.pictures.push_back(
+      upload(pixels.part(f.x * scale, f.y * scale, f.width * scale, f.height * scale)));
+  if (loading.pictures.size() == sheet.frames.size()) loading.decoded.reset();
 }
 
 }  // namespace pelloran
