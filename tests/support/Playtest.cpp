@@ -1,26 +1,15 @@
 #include "support/Playtest.h"
 
-#include <fstream>
-
 #include "gen/save/Data.h"
+#include "support/savedGames.h"
 
 namespace pelloran {
-namespace {
-
-constexpr char saveFile[] = "data";
-
-const std::string& holding(const std::string& documents, const Cont& saved) {
-  std::ofstream(documents + "/" + saveFile) << Data::encode({.cont = saved});
-  return documents;
-}
-
-}  // namespace
 
 Playtest::Playtest(const Cont& saved, UnixTime time)
-    : GameDriver({.documents = holding(path(), saved), .time = time}) {}
+    : GameDriver({.documents = installSave(path(), saved), .time = time}) {}
 
 Cont Playtest::savedCont() {
-  return Data::decode(platform().files.readDocument(saveFile).value()).value().cont;
+  return Data::decode(platform().files.readDocument("data").value()).value().cont;
 }
 
 void Playtest::launch() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/sdl/Directories.h"
+#include "platform/sdl/Mixer.h"
 #include "platform/sdl/Offscreen.h"
 
 namespace pelloran {
@@ -123,6 +124,11 @@ std::vector<std::string> Driver::takeOpened() { return std::exchange(opened_, {}
 Offscreen& Driver::screen() {
   if (!screen_) screen_ = std::make_unique<Offscreen>(platform_->files, pixelSize());
   return *screen_;
+}
+
+void Driver::connectSound() {
+  mixer_ = openMixer();
+  platform_->audio.setOutput(mixer_.get());
 }
 
 void Driver::shot(const std::string& file) {

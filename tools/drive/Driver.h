@@ -71,6 +71,8 @@ class Driver : private Host {
   void shot(const std::string& file);
   // The game's own renderer without a window, made when first needed.
   Offscreen& screen();
+  // Sends what is played from now on through the real mixer, for measuring what sound costs.
+  void connectSound();
 
  private:
   UnixTime wallClock() const override;
@@ -82,6 +84,7 @@ class Driver : private Host {
 
   DriverOptions options_;
   std::unique_ptr<Offscreen> screen_;
+  std::unique_ptr<AudioOutput> mixer_;
   std::unique_ptr<Platform> platform_;
   std::vector<std::string> sounds_, opened_;
   std::int64_t periods_ = 0;  // the wall clock runs on while the game is suspended
