@@ -40,7 +40,6 @@ App::App(Platform& platform)
   if (platform.facts.platformName == "Android")
     platform.onKey = [this](KeyEvent event) { return onKey(event); };
 
-  services_.spinner.start();
   platform.stage.loadAhead(sheet::all());
   services_.sounds.load(Sounds::Catalogue::sound_system);
   services_.sounds.apply(services_.saver.get().setting);
@@ -60,7 +59,6 @@ void App::loadSavedGame() {
     showAlert(services_.platform.stage,
               {.title = str::missingDataAlertTitle, .message = str::missingDataAlert, .buttons = {"OK"}});
   }
-  services_.saver.get().appVersion = currentAppVersion;
   services_.heading.updateAll();
 }
 

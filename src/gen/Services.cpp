@@ -25,6 +25,7 @@ Services::Services(Platform& platform, Content content)
   const Group root = platform.stage.root();
   root.insert(0, platform.scenes.layer());
   baseBackground(root).toBack();
+  spinner.start();
   MotionRect(root, touchRipple);
   Pillar(root);
 }

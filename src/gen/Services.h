@@ -25,7 +25,7 @@ struct Services {
     Navigator::Builder buildScreen;
   };
 
-  // Lays down the permanent layers. The saved game is not read yet.
+  // Lays down the permanent layers, with the spinner turning. The saved game is not read yet.
   Services(Platform& platform, Content content);
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;

@@ -140,6 +140,17 @@ TEST_F(FrameTest, ARedrawOfTheMoneyEndsItsBounce) {
   EXPECT_EQ(find("7").at(0).bounds.left, 300);
 }
 
+TEST_F(FrameTest, MoneyTooLongForItsFieldIsSqueezedUntilItIsShortAgain) {
+  cont().money = 111'111'111'117;
+  services().heading.update(Heading::Kind::money);
+  tick();
+  EXPECT_NEAR(find("7").at(0).bounds.right, 364, 0.01);
+  cont().money = 17;
+  services().heading.update(Heading::Kind::money);
+  tick();
+  EXPECT_EQ(find("7").at(0).bounds.right, 316);
+}
+
 TEST_F(FrameTest, TheSelectedTabLeavesTheScreenTouchableAndAnotherLeadsAway) {
   press("setting_over_7856");
   settle();

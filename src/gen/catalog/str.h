@@ -60,7 +60,7 @@ inline constexpr char kakkoMae[] = "（";
 inline constexpr char charaUsedItem[] = "）が装備中です。ゆずってもらいますか？";
 inline constexpr char charaUsedItemSell[] = "装備中のアイテムがまざっています。はずして売却しますか？";
 inline constexpr char speedAdjustDesc[] =
-    "速さを、もとの速さまで無料で下げられます。\nもう一度上げるには、お金をかけて特訓し直しです。";
+    "速さを、もとの値まで無料で下げられます。\nもう一度上げるには、お金をかけた特訓が必要です。";
 inline constexpr char decideSpeed[] = "この速さに変更しますか？";
 inline constexpr char yajirushi[] = "▶";
 inline constexpr char decideResultSpeed[] = "速さを変更しました。";

@@ -9,8 +9,8 @@ namespace pelloran {
 struct TypeText {
   std::string_view type;
   std::string_view typeName;
-  std::optional<std::string_view> sTN =
-      std::nullopt;       // a short name, where `typeName` would not fit on a card
+  // A short name, where `typeName` is longer than the six characters that fit on a card.
+  std::optional<std::string_view> sTN = std::nullopt;
   std::string_view desc;  // fits 8 lines of 13 characters
 
   std::string_view shortName() const { return sTN.value_or(typeName); }

@@ -1,5 +1,7 @@
 #include "gen/chrome/Heading.h"
 
+#include <algorithm>
+
 #include "gen/catalog/Color.h"
 #include "gen/catalog/g.h"
 
@@ -11,20 +13,22 @@ using Kind = Heading::Kind;
 constexpr Point backAt{g::CW / 2, 8};
 constexpr Point pankuzuAt{6, 3};
 constexpr double numberY = 3;
+constexpr double glyphWidth = 8;
 constexpr double bounceDistance = 20;
 constexpr double bounceTime = 560;
 
 struct Counter {
   Kind kind;
   double x;               // of the number's left edge
+  double room;            // a longer number is squeezed into this width
   std::string_view icon;  // the money's is part of the band
 };
 
 constexpr Counter counters[] = {
-    {Kind::money, 300},
-    {Kind::totalGachaItem, 398, "gachaItem_icon_1818"},
-    {Kind::totalEvolutionItem, 464, "evolutionItem_icon_1818"},
-    {Kind::totalBonusTicketItem, 530, "bonusTicketItem_icon_1818"},
+    {Kind::money, 300, 64},
+    {Kind::totalGachaItem, 398, 32, "gachaItem_icon_1818"},
+    {Kind::totalEvolutionItem, 464, 32, "evolutionItem_icon_1818"},
+    {Kind::totalBonusTicketItem, 530, 32, "bonusTicketItem_icon_1818"},
 };
 // From a counter's number.
 constexpr Point iconOffset{-21, 7};
@@ -46,6 +50,7 @@ Heading::Heading(const Group& parent, const Cont& cont) : cont_(cont), view_(par
         Imaber(view_, get(counter.kind),
                {.at = at, .align = Align::left, .digits = &sheet::number_814, .color = Color::black});
   }
+  updateAll();
   hide();
 }
 
@@ -56,12 +61,13 @@ void Heading::setPankuzu(std::string_view frame) {
 
 void Heading::update(Kind kind, Motion motion) const {
   const Imaber& number = numbers_[indexOf(kind)];
-  const double restingX = counters[indexOf(kind)].x;
+  const Counter& counter = counters[indexOf(kind)];
   number.cancelTweens();
-  number.setX(restingX);
+  number.setX(counter.x);
   number.update(get(kind));
+  number.setXScale(std::min(1.0, counter.room / (glyphWidth * number.childCount())));
   if (motion == Motion::bounce) {
-    number.from({.x = restingX - bounceDistance, .time = bounceTime, .easing = Easing::outBounce});
+    number.from({.x = counter.x - bounceDistance, .time = bounceTime, .easing = Easing::outBounce});
   }
 }
 

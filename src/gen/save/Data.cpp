@@ -50,6 +50,16 @@ Json decksJson(const std::map<int, Deck>& decks) {
   return table;
 }
 
+// A gap becomes a null.
+Json deckListsJson(const std::map<int, Deck>& decks) {
+  Json list = Json::array();
+  for (const auto& [deckNum, deck] : decks) {
+    Json& slots = list[deckNum - 1] = Json::array();
+    for (const auto& [slot, id] : deck) slots[slot - 1] = id;
+  }
+  return list;
+}
+
 Json fighterJson(const CharaRecord& fighter) {
   Json record = {
       {"NM", fighter.NM}, {"CT", fighter.CT}, {"SP", fighter.SP}, {"LK", fighter.LK}, {"TS", fighter.TS}};
@@ -60,7 +70,7 @@ Json fighterJson(const CharaRecord& fighter) {
   return record;
 }
 
-Json contJson(const Cont& cont) {
+Json contJson(const Cont& cont, DeckForm deckForm) {
   Json record = {
       {"isFirstTutorialView", cont.isFirstTutorialView},
       {"money", cont.money},
@@ -78,7 +88,7 @@ Json contJson(const Cont& cont) {
       {"queen", {{"kamehamehaType", cont.queen.kamehamehaType}, {"maxHP", cont.queen.maxHP}}},
       {"chara", Json::object()},
       {"item", Json::object()},
-      {"deck", decksJson(cont.deck)},
+      {"deck", deckForm == DeckForm::arrays ? deckListsJson(cont.deck) : decksJson(cont.deck)},
       {"selectedDeckNum", cont.selectedDeckNum},
       {"library",
        {{"chara", marksJson(cont.library.chara, LibraryMark::isNew, newWord)},
@@ -159,7 +169,7 @@ void readGoals(const Json& record, Cont& cont) {
   }
   for (const auto& [number, mark] : toNumberKeyTable(record.at("dairy"), dairyTotal)) {
     if (number == dairyWinsTask && mark->is_number()) {
-      cont.dairyWins = whole(*mark, 1, dairyWinsNeeded - 1);
+      cont.dairyWins = whole(*mark, 0, dairyWinsNeeded - 1);
     } else {
       cont.dairy[number] = readGoalMark(*mark);
     }
@@ -188,7 +198,8 @@ void readBelongings(const Json& record, Cont& cont) {
   }
   for (const auto& [id, value] : textKeyed(record.at("chara"))) {
     CharaRecord fighter = readFighter(value);
-    if (!cont.itemWornBy(fighter) || cont.wearerOf(*fighter.EI)) fighter.EI.reset();
+    const bool isBomb = !fighter.HP;
+    if (isBomb || !cont.itemWornBy(fighter) || cont.wearerOf(*fighter.EI)) fighter.EI.reset();
     cont.chara[id] = std::move(fighter);
   }
   for (const auto& [deckNum, deck] : toNumberKeyTable(record.at("deck"), g::deckTotal)) {
@@ -229,9 +240,9 @@ Cont readCont(const Json& record) {
 
 }  // namespace
 
-std::string encode(const SavedGame& game) {
+std::string encode(const SavedGame& game, DeckForm deckForm) {
   const Json record = {{"appVersion", game.appVersion},
-                       {"cont", contJson(game.cont)},
+                       {"cont", contJson(game.cont, deckForm)},
                        {"setting", {{"SE", game.setting.SE}, {"BGM", game.setting.BGM}}}};
   // A stray byte in a name must not cost the player the whole game.
   return record.dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -29,7 +29,7 @@ Saver::Loaded Saver::load() {
     write(gameFile, *backup);
   } else {
     live_ = content_.initData();
-    const std::string fresh = Data::encode(live_);
+    const std::string fresh = Data::encode(live_, Data::DeckForm::arrays);
     write(gameFile, fresh);
     write(backupFile, fresh);
   }
@@ -45,7 +45,7 @@ void Saver::save() {
 
 bool Saver::reset() {
   SavedGame fresh = content_.initData();
-  const std::string text = Data::encode(fresh);
+  const std::string text = Data::encode(fresh, Data::DeckForm::arrays);
   if (!write(gameFile, text)) return false;
   // The reset stands even if this fails: the next start renews the backup.
   write(backupFile, text);

@@ -11,30 +11,51 @@ namespace {
 constexpr double dimAlpha = 160 / 255.0;
 constexpr double margin = 10;
 constexpr double cornerRadius = 4;
-constexpr double iconGap = 8;
+constexpr double iconGap = 12;
+constexpr double iconOverhang = 4;  // beside an icon, the text reaches further right
+constexpr double inkWidth = 1.2;
+constexpr double hairlineWidth = 0.7;
+constexpr double hairlineInset = 3;
 constexpr double buttonHeight = 40;
+constexpr double buttonEdge = 2;
 constexpr double labelSize = 18;
 constexpr double closedScale = 0.1;
 constexpr double growTime = 200;
 
 constexpr std::string_view buttonPicture = "gen/Alert_v2/6060.png";
+constexpr char clothPicture[] = "img/texture/waves_9648.png";
+constexpr Extent clothTile{96, 48};
+constexpr Rgb inkColour = Color::fromBytes(58, 42, 34);
 constexpr Rgb questionColour = Color::fromBytes(63, 63, 63);
 constexpr Rgb noColour = Color::fromBytes(181, 70, 70);
 constexpr Rgb yesColour = Color::fromBytes(70, 130, 180);
+
+void drawOutline(const Group& face, Point at, Extent size, double radius, double width, Rgb colour) {
+  const Shape outline = face.roundedRect(at, size, radius);
+  outline.setFillAlpha(0);
+  outline.setStroke(width, colour);
+}
+
+void drawCard(const Group& face, Point at, Extent size) {
+  face.roundedRect(at, size, cornerRadius).setStroke(inkWidth, inkColour);
+  drawOutline(face, at, {size.width - 2 * hairlineInset, size.height - 2 * hairlineInset}, cornerRadius / 2,
+              hairlineWidth, gilt);
+}
 
 // `face` has its origin at the centre of the panel.
 void drawQuestion(const Group& face, const AlertParam& param) {
   const AlertBox& box = param.box;
   const double y = (box.qBackH - box.size.height) / 2 + margin;
-  face.roundedRect({0, y}, {box.size.width - 2 * margin, box.qBackH}, cornerRadius);
+  drawCard(face, {0, y}, {box.size.width - 2 * margin, box.qBackH});
 
-  const double right = box.size.width / 2 - 2 * margin;
+  double right = box.size.width / 2 - 2 * margin;
   double left = -right;
   if (param.img) {
     face.insert(param.img);
     const double width = param.img.stageBounds().width();
     param.img.setPosition({left + width / 2, y});
     left += width + iconGap;
+    right += iconOverhang;
   }
   fittedText(face, param.Q, {left, y},
              {.size = param.fs,
@@ -48,6 +69,8 @@ void drawQuestion(const Group& face, const AlertParam& param) {
 void drawAnswer(Sounds& sounds, const Group& face, Point at, double width, std::string_view label, Rgb colour,
                 Callback onRelease) {
   const Image button = face.image(buttonPicture, at, {.size = Extent{width, buttonHeight}});
+  // Drawn apart from the picture, whose stretching would smear it.
+  drawOutline(face, at, {width, buttonHeight}, buttonEdge, buttonEdge, inkColour);
   const Text text = face.text(label, at, {.size = labelSize, .bold = true, .colour = colour});
   makePressable(sounds, button, std::move(onRelease), [button, text, colour](bool isHeld) {
     button.setTint(isHeld ? colour : Rgb{});
@@ -65,6 +88,7 @@ void Alert_v2::show(const AlertParam& param) {
   const Extent size = param.box.size;
   const Shape panel =
       dialog.roundedRect(centre, size, cornerRadius, {.tint = param.backColor, .scale = closedScale});
+  panel.setTexture({.path = clothPicture, .tile = clothTile});
   addRim(panel);
   const Group face = dialog.group(centre);
   drawQuestion(face, param);

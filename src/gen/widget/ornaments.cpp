@@ -1,6 +1,5 @@
 #include "gen/widget/ornaments.h"
 
-#include "gen/catalog/Color.h"
 #include "gen/catalog/g.h"
 #include "imageSheet/sheets.h"
 
@@ -9,7 +8,6 @@ namespace {
 
 constexpr double arrowPassTime = 400;
 constexpr double rimWidth = 3;
-constexpr Rgb rimColour = Color::fromBytes(217, 169, 58);
 constexpr double hemWidth = 1.5;
 constexpr Rgb hemColour{0.36, 0.24, 0.16};
 
@@ -56,7 +54,7 @@ Shape listBand(const Group& parent, double top, Extent size, Rgb colour) {
   return cloth;
 }
 
-void addRim(const Shape& panel) { panel.setStroke(rimWidth, rimColour); }
+void addRim(const Shape& panel) { panel.setStroke(rimWidth, gilt); }
 
 Text fittedText(const Group& parent, std::string_view text, Point at, TextStyle style) {
   const double boxHeight = std::exchange(style.height, std::nullopt).value();

@@ -3,9 +3,12 @@
 
 #include <string_view>
 
+#include "gen/catalog/Color.h"
 #include "platform/display/Group.h"
 
 namespace pelloran {
+
+inline constexpr Rgb gilt = Color::fromBytes(217, 169, 58);
 
 // Spans the screen's width.
 Sprite SlideArrowSprite(const Group& parent, Point at);

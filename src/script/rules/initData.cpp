@@ -26,9 +26,8 @@ bool fitsItsType(const CharaRecord& fighter) {
   const AllyAsset& base = type->baseForm();
   if (fighter.HP.has_value() != base.maxHP.has_value()) return false;
   if (fighter.PW.has_value() != base.power.has_value()) return false;
-  // A bomb never trains, and may be born stronger than training could make anyone.
-  if (type->isBomb()) return fighter.PW <= base.power && !fighter.EI;
-  return fighter.PW <= g::highestAllyPower;
+  // A bomb may be born stronger than training could make anyone.
+  return fighter.PW <= std::max(g::highestAllyPower, base.power.value_or(0));
 }
 
 bool hasKnownSpecialAttacks(const Cont& cont) {

@@ -67,6 +67,8 @@ class SaverTest : public testing::Test {
 TEST_F(SaverTest, KeepsEverythingFromOneRunToTheNextAndRenewsTheBackupOnlyAtTheStart) {
   EXPECT_EQ(saver.load(), firstRun);
   EXPECT_EQ(stored("data"), freshGame());
+  EXPECT_THAT(files.readDocument("data").value(),
+              testing::HasSubstr(R"("deck":[["f001","f002","f003"],[],[],[],[],[],[]])"));
   saver.get() = playedGame();
   saver.save();
   EXPECT_EQ(stored("reserveData"), freshGame());
@@ -132,6 +134,8 @@ TEST_F(SaverTest, ForgivesOtherFormsOfATableAndNamesThatLeadNowhere) {
   } cases[] = {
       {R"({"1":"f001","4":"veteran"})", R"(["f001",null,null,"veteran"])", [](Cont&) {}},
       {R"({"1":true,"2":3,"6":"achieve"})", R"([true,3,null,null,null,"achieve"])", [](Cont&) {}},
+      {R"("2":3)", R"("2":0)", [](Cont& cont) { cont.dairyWins = 0; }},
+      {R"("CT":"zb_hijo")", R"("CT":"zb_hijo","EI":"77")", [](Cont&) {}},
       {R"("48":)", R"("memo":0,"48":)", [](Cont&) {}},
       {R"({"19_1":true,"1_1":true})", "[]", [](Cont& cont) { cont.questS_clear.clear(); }},
       {R"("4":"veteran")", R"("4":"exploded")", [](Cont& cont) { cont.deck[7].erase(4); }},
