@@ -1,7 +1,6 @@
 #include "scene/screens.h"
 
-#include "platform/Log.h"
-#include "scene/Screen.h"
+#include <algorithm>
 
 // The opening and the settings
 #include "scene/opening/MovieScene.h"
@@ -82,7 +81,8 @@ constexpr Entry screens[] = {
     screen<to::Dairy, ClaimScene, rules::GoalList::dairy>,
 
     // Fighters
-    screen<to::Chara, CharaScene>, screen<to::EquipComp, EquipCompScene>,
+    screen<to::Chara, CharaScene>,
+    screen<to::EquipComp, EquipCompScene>,
     screen<to::CharaInfo, CharaInfoOverlay>,
 
     // Shops, collections and drums
@@ -99,15 +99,18 @@ constexpr Entry screens[] = {
     screen<to::GachaItem, DrumScene, rules::Drum::item>,
 };
 
+constexpr const Entry* entryOf(SceneId id) { return std::ranges::find(screens, id, &Entry::id); }
+
+template <class... To>
+constexpr bool areAllListed(std::type_identity<std::variant<To...>>) {
+  return ((entryOf(To::id) != std::end(screens)) && ...);
+}
+static_assert(areAllListed(std::type_identity<Destination>{}), "a destination has no screen");
+
 }  // namespace
 
 std::unique_ptr<Scene> buildScreen(Services& services, const Destination& destination, Group view) {
-  const SceneId id = idOf(destination);
-  for (const Entry& entry : screens) {
-    if (entry.id == id) return entry.build(services, std::move(view), destination);
-  }
-  warn("no screen answers to " + std::string(id));
-  return std::make_unique<Screen>(services, std::move(view));
+  return entryOf(idOf(destination))->build(services, std::move(view), destination);
 }
 
 }  // namespace pelloran

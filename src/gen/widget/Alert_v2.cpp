@@ -23,8 +23,6 @@ constexpr double closedScale = 0.1;
 constexpr double growTime = 200;
 
 constexpr std::string_view buttonPicture = "gen/Alert_v2/6060.png";
-constexpr char clothPicture[] = "img/texture/waves_9648.png";
-constexpr Extent clothTile{96, 48};
 constexpr Rgb inkColour = Color::fromBytes(58, 42, 34);
 constexpr Rgb questionColour = Color::fromBytes(63, 63, 63);
 constexpr Rgb noColour = Color::fromBytes(181, 70, 70);
@@ -88,7 +86,7 @@ void Alert_v2::show(const AlertParam& param) {
   const Extent size = param.box.size;
   const Shape panel =
       dialog.roundedRect(centre, size, cornerRadius, {.tint = param.backColor, .scale = closedScale});
-  panel.setTexture({.path = clothPicture, .tile = clothTile});
+  addWaves(panel);
   addRim(panel);
   const Group face = dialog.group(centre);
   drawQuestion(face, param);

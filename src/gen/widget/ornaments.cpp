@@ -47,9 +47,13 @@ void ViewMaskCircle::burst(const Group& parent, Point at, double delay) const {
            .onComplete = [ring] { ring.remove(); }});
 }
 
+void addWaves(const Shape& panel) {
+  panel.setTexture({.path = "img/texture/waves_9648.png", .tile = {96, 48}});
+}
+
 Shape listBand(const Group& parent, double top, Extent size, Rgb colour) {
   Shape cloth = parent.rect({g::CW / 2, top}, size, {.anchor = Anchor::top, .tint = colour});
-  cloth.setTexture({.path = "img/texture/waves_9648.png", .tile = {96, 48}});
+  addWaves(cloth);
   cloth.setStroke(hemWidth, hemColour);
   return cloth;
 }

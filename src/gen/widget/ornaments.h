@@ -24,6 +24,8 @@ struct ViewMaskCircle {
   void burst(const Group& parent, Point at, double delay = 0) const;
 };
 
+// Patterns a plain panel, which keeps its colour.
+void addWaves(const Shape& panel);
 // The patterned cloth behind a list, in the middle of the screen's width.
 Shape listBand(const Group& parent, double top, Extent size, Rgb colour);
 
