@@ -1,6 +1,5 @@
 #include "bookParam/BuyCharaBook.h"
 
-#include "script/getCharaParamView.h"
 #include "script/rules/shop.h"
 #include "script/statLook.h"
 
@@ -36,26 +35,16 @@ Cards BuyCharaBookContent(const Group& parent, const Cont& cont, const CardListe
   for (const AllyAsset* type : rules::offeredTypes(cont)) {
     const Card& card =
         *cards.emplace_back(std::make_shared<Card>(parent, factsOf(*type), faceOf(*type), onTap));
-    if (type->isHeavy)
-      card.view.image(sheet::gen["heavy_1212"], card.belowName(), {.anchor = Anchor::topLeft});
-    if (type->evolution) {
-      card.view.image(sheet::evolutionState[evolutionStep(*type->evolution) + "_287"], card.bottomLeft(),
-                      {.anchor = Anchor::bottomLeft});
-    }
+    addHeavyMark(card.view, getCharaParam(*type), card.belowName() + Point{0, Card::markSide});
+    addEvolutionMark(card.view, *type, card.bottomLeft());
   }
   return cards;
 }
 
 BookParam BuyCharaBookParam(double top, ListPlace place) {
   using enum CardOrder;
-  BookParam param = cardBookParam(
-      {listHeight, cardSize, {type, shirochidori, maxHP, power, speed}, g::CW / 2}, top, std::nullopt, place);
-  // Types have no age to break a tie, so equals go by their keys, backwards.
-  for (BookComparator& order : param.sort->comparator) {
-    order = comparing<Card>(
-        [order](const Card& a, const Card& b) { return order(a, b) || (!order(b, a) && a.type > b.type); });
-  }
-  return param;
+  return cardBookParam({listHeight, cardSize, {type, shirochidori, maxHP, power, speed}, g::CW / 2}, top,
+                       std::nullopt, place);
 }
 
 }  // namespace pelloran

@@ -17,8 +17,8 @@ constexpr int columns = 5, rows = 2;
 constexpr double wideCardGap = 4, narrowCardGap = 8, narrowCardWidth = 84;
 // The short strip has no count, and carries the page dots in its place.
 constexpr Extent longStrip{264, 24}, shortStrip{145, 24};
-constexpr double shortStripMargin = 4, shortStripOverhang = 8;
-constexpr Point dotsOnShortStrip{-68, -5};
+constexpr double shortStripMargin = 4, shortStripOverhang = 15;
+constexpr Point dotsOnShortStrip{-66, -5};
 constexpr double sortButtonWidth = 108;
 constexpr Point countFromButton{-8, -9};
 constexpr double dotsRoom = PageCarousel::dotSide + 2;
@@ -46,7 +46,9 @@ BookComparator comparatorOf(CardOrder order) {
   return comparing<Card>([order, key = rowOf(order).key](const CardFacts& a, const CardFacts& b) {
     if (order == CardOrder::type && a.type != b.type) return a.type < b.type;
     if (key && a.*key != b.*key) return a.*key > b.*key;
-    return a.timestamp > b.timestamp;
+    if (a.timestamp != b.timestamp) return a.timestamp > b.timestamp;
+    // So that an order never depends on the one before. The shop's cards have neither age nor id.
+    return a.id != b.id ? a.id < b.id : a.type > b.type;
   });
 }
 

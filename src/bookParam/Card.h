@@ -43,6 +43,8 @@ class Card : public BookEntry, public CardFacts, public std::enable_shared_from_
  public:
   // The width of the name and the icon.
   static constexpr double leftWidth = 42;
+  // Of the weight, the padlock and the decks' numbers.
+  static constexpr double markSide = 12;
 
   // The card lives until `onTap` has returned, even if that rebuilds the list.
   Card(const Group& parent, CardFacts facts, CardFace face, CardListener onTap);

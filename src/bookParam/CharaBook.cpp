@@ -1,6 +1,5 @@
 #include "bookParam/CharaBook.h"
 
-#include "script/getCharaParamView.h"
 #include "script/rules/composite.h"
 #include "script/rules/selling.h"
 #include "script/statLook.h"
@@ -8,7 +7,6 @@
 namespace pelloran {
 namespace {
 
-constexpr double markSide = 12;
 constexpr double evolutionMarkHeight = 7;
 constexpr double deckMarksWidth = 36;
 constexpr Extent pricePlate{58, 12};
@@ -61,22 +59,21 @@ CardFacts factsOf(const OrgId& id, const CharaRecord& record, const CharaParam& 
 }
 
 void addMarks(const Card& card, const Cont& cont, const CharaParam& fighter) {
-  constexpr Look standing{.anchor = Anchor::bottomLeft};
-  if (const auto& evolution = fighter.type->evolution)
-    card.view.image(sheet::evolutionState[evolutionStep(*evolution) + "_287"], card.bottomLeft(), standing);
+  addEvolutionMark(card.view, *fighter.type, card.bottomLeft());
 
   const std::set<int> decks = cont.decksHolding(card.id);
   Point at = card.bottomLeft() - Point{0, evolutionMarkHeight};
   for (const int deckNum : decks) {
-    card.view.image(sheet::gen["used_d_" + std::to_string(deckNum) + "_1212"], at, standing);
-    at.x += std::min(markSide, deckMarksWidth / static_cast<double>(decks.size()));
+    card.view.image(sheet::gen["used_d_" + std::to_string(deckNum) + "_1212"], at,
+                    {.anchor = Anchor::bottomLeft});
+    at.x += std::min(Card::markSide, deckMarksWidth / static_cast<double>(decks.size()));
   }
 
   if (cont.chara.at(card.id).isLock) {
     card.view.image(sheet::lockIcon["lock_close_1212"], card.bottomLeft() + Point{Card::leftWidth, 0},
                     {.anchor = Anchor::bottomRight});
   }
-  addHeavyMark(card.view, fighter, card.belowName() + Point{0, markSide});
+  addHeavyMark(card.view, fighter, card.belowName() + Point{0, Card::markSide});
 }
 
 std::vector<OrgId> listedFighters(const Cont& cont, const std::optional<OrgId>& subject) {

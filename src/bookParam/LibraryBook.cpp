@@ -10,6 +10,7 @@ namespace {
 constexpr Extent cellSize{50, 40};
 constexpr double cornerRadius = 2;
 constexpr Point iconAt{5, 0};
+constexpr double padlockAlpha = 0.4;  // so that what has been found stands out
 constexpr Point newMarkAt{15, 10};
 constexpr Point badgeAt{-14.5, -14};
 constexpr Extent badgeSize{19, 10};
@@ -28,7 +29,8 @@ LibraryCell::LibraryCell(const Group& parent, rules::Collection collection,
     : BookEntry(parent.group()), content(content) {
   view.roundedRect({}, cellSize, cornerRadius, {.tint = Color::white});
   const auto icon = collection == rules::Collection::chara ? CharaIcon : ItemIcon;
-  icon(view, content.mark ? content.type : lockedIcon, iconAt, true);
+  icon(view, content.mark ? content.type : lockedIcon, iconAt, true)
+      .setAlpha(content.mark ? 1 : padlockAlpha);
   if (content.mark == LibraryMark::isNew) newMark = view.image(sheet::gen["new_2020"], newMarkAt);
   view.roundedRect(badgeAt, badgeSize, cornerRadius, {.tint = Color::tenshoku});
   view.text(libNumText(content.libNum), badgeAt, {.size = 8, .colour = Color::black});

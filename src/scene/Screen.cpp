@@ -97,9 +97,10 @@ void Screen::spring(const Node& card) const {
   card.from({.scale = popScale, .time = g::btnUITransTime});
 }
 
-void Screen::pop(const Node& card, Callback action) {
+void Screen::pop(const Node& card, Callback action, Callback onRest) {
   if (!isTapEnabled()) return;
   spring(card);
+  if (onRest) view_.after(g::btnUITransTime, std::move(onRest));
   view_.after(g::btnUITransTime + g::btnUITimeDelay, lockUntil(std::move(action)));
 }
 

@@ -55,8 +55,8 @@ class Screen : public Scene {
   void behindSpinner(Callback work, double delay = g::waitSpinnerTime);
   // A tapped card comes to the front, clicks and springs back.
   void spring(const Node& card) const;
-  // It springs, and then acts. Nothing while the lock is down.
-  void pop(const Node& card, Callback action);
+  // It springs, comes to rest, and a moment later acts. Nothing while the lock is down.
+  void pop(const Node& card, Callback action, Callback onRest = {});
   void showHelp(const Help& help, Callback onClosed = {});
 
   // Ways out.

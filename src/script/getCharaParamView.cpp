@@ -12,6 +12,7 @@ namespace {
 constexpr double nameSize = 10;
 constexpr double nameWidth = 136;
 constexpr double smallSize = 9;
+constexpr Point conditionOffset{0, 20};  // from the evolution mark
 constexpr Look fromTopLeft{.anchor = Anchor::topLeft};
 
 void addSmallText(const Group& view, std::string_view text, Point at, Rgb colour) {
@@ -25,10 +26,9 @@ void addNumber(const Group& view, const ShownStat& stat, Point at) {
 void addEvolutionMarks(const Group& view, const AllyAsset& type, const CharaViewLayout& layout) {
   const char* mark = !type.evolution ? "evo_nashi_5520" : type.nextForm() ? "evo_ari_5520" : "evo_sumi_5520";
   view.image(sheet::scene[mark], layout.evolutionCharaType, fromTopLeft);
-  if (type.nextForm()) view.image(sheet::scene["evolutionCond_13816"], layout.evolutionCond, fromTopLeft);
-  if (type.evolution)
-    view.image(sheet::evolutionState["b_" + evolutionStep(*type.evolution) + "_4812"], layout.evolutionState,
-               fromTopLeft);
+  if (type.nextForm())
+    view.image(sheet::scene["evolutionCond_13816"], layout.evolutionCharaType + conditionOffset, fromTopLeft);
+  addEvolutionBadge(view, type, layout.evolutionState);
 }
 
 Group addItem(const Group& view, const ItemAsset* item, Point iconAt, Point heavyAt) {
@@ -59,10 +59,6 @@ Text typeNameText(const Group& parent, const AllyAsset& type, Point at) {
                       .colour = Color::white,
                       .anchor = Anchor::left,
                       .outline = Color::black});
-}
-
-std::string evolutionStep(const Evolution& evolution) {
-  return std::to_string(evolution.num) + "_" + std::to_string(evolution.total);
 }
 
 ModifierLook::ModifierLook(std::optional<int> plus)

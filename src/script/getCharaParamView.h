@@ -23,9 +23,6 @@ void addGrowthMark(const Group& parent, const CharaParam& fighter, Stat stat, Po
 // White and bold, from the middle of its left edge.
 Text typeNameText(const Group& parent, const AllyAsset& type, Point at);
 
-// "2_3" for the second form of three, as the evolution marks are named.
-std::string evolutionStep(const Evolution& evolution);
-
 // A modifier as it is written: "+40" in blue, "-40" in red, and "--" in black for none.
 struct ModifierLook {
   explicit ModifierLook(std::optional<int> plus);
@@ -38,7 +35,6 @@ struct CharaViewLayout {
   Point name, typeName;                                 // the middle of the left edge
   StatPlaces growth;                                    // top left
   Point heavyIcon, evolutionState, evolutionCharaType;  // top left
-  Point evolutionCond;                                  // top left
   StatPlaces stat;                                      // top right, of digits 24 high
   Point blowPower, luck;                                // likewise
   StatPlaces def, plus;                                 // the middle of the right edge

@@ -5,6 +5,14 @@
 #include "platform/display/Group.h"
 
 namespace pelloran {
+namespace {
+
+// "2_3" for the second form of three.
+std::string stepOf(const Evolution& evolution) {
+  return std::to_string(evolution.num) + "_" + std::to_string(evolution.total);
+}
+
+}  // namespace
 
 std::string textOf(const ShownStat& stat) { return stat.value ? std::to_string(*stat.value) : "--"; }
 
@@ -25,6 +33,18 @@ void addHeavyMark(const Group& card, const CharaParam& fighter, Point bottomLeft
   if (!fighter.plusHeavy() && !fighter.type->isHeavy) return;
   card.image(sheet::gen[fighter.plusHeavy() ? "heavyItem_1212" : "heavy_1212"], bottomLeft,
              {.anchor = Anchor::bottomLeft});
+}
+
+void addEvolutionMark(const Group& card, const AllyAsset& type, Point bottomLeft) {
+  if (!type.evolution) return;
+  card.image(sheet::evolutionState[stepOf(*type.evolution) + "_287"], bottomLeft,
+             {.anchor = Anchor::bottomLeft});
+}
+
+void addEvolutionBadge(const Group& page, const AllyAsset& type, Point topLeft) {
+  if (!type.evolution) return;
+  page.image(sheet::evolutionState["b_" + stepOf(*type.evolution) + "_4812"], topLeft,
+             {.anchor = Anchor::topLeft});
 }
 
 }  // namespace pelloran

@@ -18,4 +18,8 @@ Rgb nameBackColour(const AllyAsset& type);
 // The small weight of a fighter that is never knocked back. An item's comes before the type's own.
 void addHeavyMark(const Group& card, const CharaParam& fighter, Point bottomLeft);
 
+// Its place in its evolution line, if it has one: small for a card, large for a page.
+void addEvolutionMark(const Group& card, const AllyAsset& type, Point bottomLeft);
+void addEvolutionBadge(const Group& page, const AllyAsset& type, Point topLeft);
+
 }  // namespace pelloran

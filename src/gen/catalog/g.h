@@ -28,8 +28,9 @@ inline constexpr int bookMoveTransitionTime = 200;
 inline constexpr int charaKeepLimit = 120;
 inline constexpr int itemKeepLimit = 120;
 inline constexpr int bombCharaLuckLimit = 9;
-inline constexpr int charaGachaPrice = 3;  // white plovers
-inline constexpr int itemGachaPrice = 2;   // white plovers
+inline constexpr int charaGachaPrice = 3;      // white plovers
+inline constexpr int itemGachaPrice = 2;       // white plovers
+inline constexpr int rare = 4, superRare = 5;  // of the rarities 1 to 5
 inline constexpr int deckTotal = 7;
 inline constexpr int charaDeckTotal = 5;
 inline constexpr Extent deckCharaRect{CW / charaDeckTotal, 94};

@@ -57,8 +57,8 @@ inline constexpr char execComposite[] = "合成しますか？";
 inline constexpr char isEvolution[] = "赤千鳥を1つ使用して進化させますか？";
 inline constexpr char nameHint[] = "名前は全角5文字・半角15文字まで";
 inline constexpr char kakkoMae[] = "（";
-inline constexpr char charaUsedItem[] = "）が装備中です。ゆずってもらいますか？";
-inline constexpr char charaUsedItemSell[] = "装備中のアイテムがまざっています。はずして売却しますか？";
+inline constexpr char charaUsedItem[] = "）が\n装備中です。ゆずってもらいますか？";
+inline constexpr char charaUsedItemSell[] = "装備中のアイテムがまざっています。\nはずして売却しますか？";
 inline constexpr char speedAdjustDesc[] =
     "速さを、もとの値まで無料で下げられます。\nもう一度上げるには、お金をかけた特訓が必要です。";
 inline constexpr char decideSpeed[] = "この速さに変更しますか？";

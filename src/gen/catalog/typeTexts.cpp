@@ -142,9 +142,8 @@ constexpr TypeText items[] = {
      .desc = "刺身の下にしかれた細切りの大根。剣ではないので切れないが、クッションにはなる。"},
     {.type = "baran", .typeName = "バラン",
      .desc = "おかずとおかずの争いを防いできた緑の防壁。食べられないことは、かんでから気づく。"},
-    {.type = "gakutaikyo", .typeName = "額帯鏡",
-     .desc = "お医者さんがおでこにつける、あの丸い鏡。"
-             "敵の弱点ものどの腫れも、ひと目でお見通し。"},
+    {.type = "gakutaikyo", .typeName = "体育大会のメダル", .sTN = "金メダル",
+     .desc = "引き出しの奥で眠っていた、あの日の一等賞。首にかけると、体力も腕力も全盛期にもどる。"},
     {.type = "kamabokoita", .typeName = "かまぼこ板",
      .desc = "何かに使えそうで捨てられなかった板。ついに使い道が見つかった。角で打つ。"},
     {.type = "nikumanGami", .typeName = "肉まんの紙",

@@ -47,6 +47,13 @@ void ViewMaskCircle::burst(const Group& parent, Point at, double delay) const {
            .onComplete = [ring] { ring.remove(); }});
 }
 
+void addRadiation(const Group& parent, Point at, int rarity) {
+  if (rarity < g::rare) return;
+  const char* rays =
+      rarity == g::rare ? "img/radiation/radiation_256256.png" : "img/radiation/radiation_rb_256256.png";
+  parent.image(rays, at, {.size = Extent{320, 320}}).to({.rotation = 180, .time = 12000});
+}
+
 void addWaves(const Shape& panel) {
   panel.setTexture({.path = "img/texture/waves_9648.png", .tile = {96, 48}});
 }

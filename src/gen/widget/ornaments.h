@@ -24,6 +24,9 @@ struct ViewMaskCircle {
   void burst(const Group& parent, Point at, double delay = 0) const;
 };
 
+// The slowly turning rays behind something of rarity 4, or of 5. Nothing for a commoner thing.
+void addRadiation(const Group& parent, Point at, int rarity);
+
 // Patterns a plain panel, which keeps its colour.
 void addWaves(const Shape& panel);
 // The patterned cloth behind a list, in the middle of the screen's width.

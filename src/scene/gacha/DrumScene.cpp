@@ -15,7 +15,8 @@ DrumScene::DrumScene(Services& services, Group view, rules::Drum kind) : Screen(
   view.image(stagePicture, screenCentre);
   stage_ = view.group();
   buttons_ = view.group();
-  if (draw().has_value()) return;
+  const bool isRefused = draw().has_value();
+  if (isRefused) return;
   button(buttons_, "autoTurn_def_8834", autoTurnAt, [this] { drum_->turn(); });
 }
 

@@ -4,6 +4,7 @@
 #include "gen/catalog/Color.h"
 #include "gen/widget/ScreenCover.h"
 #include "gen/widget/icons.h"
+#include "gen/widget/ornaments.h"
 #include "script/RainContainer.h"
 
 namespace pelloran {
@@ -23,30 +24,20 @@ constexpr Point restingAt{0, -20};  // of the ball, and of an item
 constexpr Point nameAt{0, -100};
 constexpr Extent namePadding{20, 6};
 constexpr Extent shadowSize{30, 10};
-constexpr Extent raysSize{320, 320};
 constexpr double prizeDrop = 60;
 
 constexpr Point bannerAt{g::CW / 2, 58};
 
-constexpr int rare = 4, superRare = 5;
-
-struct Splendour {
-  std::string_view ball, rays, banner;
-};
-
-constexpr Splendour splendourOf(int rarity) {
-  if (rarity == superRare) {
-    return {"ball_rainbow_4040", "img/radiation/radiation_rb_256256.png", "rareSuper_39674"};
-  }
-  if (rarity == rare) return {"ball_red_4040", "img/radiation/radiation_256256.png", "rare_18164"};
-  return {.ball = "ball_yellow_4040"};
+std::string_view ballOf(int rarity) {
+  if (rarity == g::superRare) return "ball_rainbow_4040";
+  return rarity == g::rare ? "ball_red_4040" : "ball_yellow_4040";
 }
 
 // Now and then the drum itself gives a rare prize away.
 std::string_view drawBody(int rarity, Random& random) {
   const auto isHinted = [&] { return random.between(1, 10) <= 2; };
-  if (rarity == superRare && isHinted()) return "garagara_do_red_119119";
-  if (rarity >= rare && isHinted()) return "garagara_do_green_119119";
+  if (rarity == g::superRare && isHinted()) return "garagara_do_red_119119";
+  if (rarity >= g::rare && isHinted()) return "garagara_do_green_119119";
   return "garagara_do_9797";
 }
 
@@ -146,7 +137,7 @@ void Garagara::throwBall() {
   const Image shade = shadow(flight_, landingSpot);
   shade.setVisible(false);
 
-  const Image ball = flight_.image(sheet::gacha[splendourOf(prize_.rarity).ball]);
+  const Image ball = flight_.image(sheet::gacha[ballOf(prize_.rarity)]);
   ball.to({.rotation = 1080, .time = 800});
   ball.to({.x = landingSpot.x, .time = 500, .easing = Easing::outCirc});
   ball.to({.y = ballPeak, .time = 500, .easing = Easing::outExpo});
@@ -163,7 +154,7 @@ void Garagara::throwBall() {
 
 void Garagara::reveal() {
   flight_.remove();
-  if (prize_.rarity >= rare) celebrate();
+  if (prize_.rarity >= g::rare) celebrate();
   showPrize();
   showName();
   flash_.to({.alpha = 0,
@@ -174,9 +165,8 @@ void Garagara::reveal() {
 }
 
 void Garagara::celebrate() {
-  const Splendour splendour = splendourOf(prize_.rarity);
-  landing_.image(splendour.rays, {}, {.size = raysSize}).to({.rotation = 180, .time = 12000});
-  effects_.image(sheet::gacha[splendour.banner], bannerAt);
+  addRadiation(landing_, {}, prize_.rarity);
+  effects_.image(sheet::gacha[prize_.rarity == g::rare ? "rare_18164" : "rareSuper_39674"], bannerAt);
   RainContainer(effects_, services_.json, {.fall = rainfall::confetti}).start();
 }
 

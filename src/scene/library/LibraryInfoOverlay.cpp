@@ -7,6 +7,7 @@
 #include "gen/catalog/Color.h"
 #include "gen/widget/ornaments.h"
 #include "script/getCharaParamView.h"
+#include "script/statLook.h"
 
 namespace pelloran {
 namespace {
@@ -53,10 +54,7 @@ LibraryInfoOverlay::LibraryInfoOverlay(Services& services, Group view, const to:
     : LibraryInfoOverlay(services, view, "pankuzu_lib_chara_12520", chara.charaNum,
                          str::chara(chara.charaType)) {
   Figure(page_, figureAt, chara.charaType);
-  if (const auto& evolution = allyAsset(chara.charaType).evolution) {
-    page_.image(sheet::evolutionState["b_" + evolutionStep(*evolution) + "_4812"], evolutionAt,
-                {.anchor = Anchor::topLeft});
-  }
+  addEvolutionBadge(page_, allyAsset(chara.charaType), evolutionAt);
 }
 
 LibraryInfoOverlay::LibraryInfoOverlay(Services& services, Group view, const to::LibraryItemInfo& item)

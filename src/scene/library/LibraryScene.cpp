@@ -18,7 +18,8 @@ LibraryScene::LibraryScene(Services& services, Group view, rules::Collection col
   backButton(to::Chara{});
   list_.rebuild([&](ListPlace) {
     const auto cells = LibraryBookContent(view, cont(), collection, [this](const LibraryCell& cell) {
-      pop(cell.view, [this, &cell] { open(cell); });
+      pop(
+          cell.view, [this, &cell] { open(cell); }, [this, &cell] { markSeen(cell); });
     });
     const int total = static_cast<int>(cells.size());
     return std::pair(cells,
@@ -26,11 +27,14 @@ LibraryScene::LibraryScene(Services& services, Group view, rules::Collection col
   });
 }
 
+void LibraryScene::markSeen(const LibraryCell& cell) {
+  rules::markSeen(cont(), collection_, cell.content.libNum);
+  cell.newMark.remove();
+}
+
 void LibraryScene::open(const LibraryCell& cell) {
   const int libNum = cell.content.libNum;
   const std::string type(cell.content.type);
-  rules::markSeen(cont(), collection_, libNum);
-  cell.newMark.remove();
   if (collection_ == rules::Collection::chara) {
     showOverlay(to::LibraryCharaInfo{libNum, type});
   } else {

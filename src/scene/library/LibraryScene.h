@@ -13,6 +13,7 @@ class LibraryScene : public Screen {
 
  private:
   void onLeaving() override { list_.book().clean(); }
+  void markSeen(const LibraryCell& cell);
   void open(const LibraryCell& cell);
 
   rules::Collection collection_;

@@ -9,10 +9,11 @@
 namespace pelloran {
 namespace {
 
+constexpr std::string_view backPicture = "img/scene_back/chara_room_568210.png";
 constexpr Point charaCountAt{107, 42}, itemCountAt{303, 42};
 constexpr Point numberFromPlate{89, -9};
-constexpr Point listAt{115, 98}, deckAt{295, 98};
-constexpr Point buyAt{88, 160}, sellCharaAt{205, 160}, sellItemAt{322, 160};
+constexpr Point listAt{107, 98}, deckAt{303, 98};
+constexpr Point buyAt{80, 160}, sellCharaAt{205, 160}, sellItemAt{330, 160};
 constexpr Point dairyAt{490, 116}, missionAt{490, 160};
 constexpr Point getMarkFromButton{-78, -4};
 constexpr Point libraryAt{466, 45}, libraryItemAt{514, 45};
@@ -20,7 +21,8 @@ constexpr Point newMarkFromButton{0, 26};
 
 }  // namespace
 
-CharaScene::CharaScene(Services& services, Group view) : Screen(services, std::move(view)) {
+CharaScene::CharaScene(Services& services, Group view) : Screen(services, view) {
+  view.image(backPicture, {}, {.anchor = Anchor::topLeft});
   addCount("back_chara_19124", charaCountAt, cont().chara.size(), g::charaKeepLimit);
   addCount("back_item_19124", itemCountAt, cont().item.size(), g::itemKeepLimit);
   addWay("equ_comp_def_16055", listAt, to::EquipComp{});

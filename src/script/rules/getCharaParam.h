@@ -64,7 +64,7 @@ struct CharaParam {
 CharaParam getCharaParam(const Cont& cont, const OrgId& charaOrgId,
                          std::optional<std::string_view> asType = std::nullopt);
 
-// A nameless fighter with its line's starting stats, for the shop and the collections.
+// A nameless fighter with its line's starting stats, for the shop.
 CharaParam getCharaParam(const AllyAsset& type);
 
 }  // namespace pelloran

@@ -9,13 +9,17 @@ namespace pelloran {
 namespace {
 
 constexpr double cornerRadius = 4;
+constexpr double edgeWidth = 4;
+constexpr Rgb edgeColour = Color::fromBytes(91, 61, 42);
 constexpr Point titleStandFoot{44, 206};
 
 }  // namespace
 
 void CharaPage::addCard(std::string_view picture) const {
   constexpr Look hanging{.anchor = Anchor::top};
-  setTexture("ajiro", view_.roundedRect(pagePos::cardTop, pagePos::cardSize, cornerRadius, hanging));
+  const Shape card = view_.roundedRect(pagePos::cardTop, pagePos::cardSize, cornerRadius, hanging);
+  setTexture("ajiro", card);
+  card.setStroke(edgeWidth, edgeColour);
   view_.image(sheet::scene[picture], pagePos::cardTop, hanging);
 }
 

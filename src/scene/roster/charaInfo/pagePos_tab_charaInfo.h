@@ -10,7 +10,7 @@ inline constexpr Point cardTop{284, 22};
 inline constexpr Extent cardSize{476, 246};
 
 // The bottom row of every page but the info page.
-inline constexpr Point backBtn{95, 248};
+inline constexpr Point backBtn{89, 248};
 inline constexpr Point mainBtn{471, 248};
 
 // The band of the equipment and combining pages.
@@ -25,8 +25,7 @@ inline constexpr CharaViewLayout selectedCharaPos{
     .growth = {{{191, 80}, {191, 111}, {191, 142}}},
     .heavyIcon = {165, 96},
     .evolutionState = {58, 96},
-    .evolutionCharaType = {196, 221},
-    .evolutionCond = {196, 243},
+    .evolutionCharaType = {196, 223},
     .stat = {{{318, 83}, {318, 114}, {318, 145}}},
     .blowPower = {180, 183},
     .luck = {508, 199},

@@ -1,5 +1,7 @@
 #include "scene/roster/charaInfo/covers/ResultStage.h"
 
+#include <algorithm>
+
 #include "gen/catalog/Color.h"
 #include "script/RainContainer.h"
 #include "script/getCharaParamView.h"
@@ -14,9 +16,9 @@ constexpr double zoomScale = 2, zoomTime = 200;
 constexpr Point bannerAt{g::CW / 2, 73};
 constexpr Point skipAt{516, 249};
 constexpr Point gainsAt{g::CW / 2, 176};  // the left of the numbers, halfway down the rows
-constexpr double gainRowHeight = 32;
+constexpr double gainRowHeight = 32, gainDigitWidth = 16;
 constexpr double gainIconX = -17;
-constexpr double slipLeft = -36, slipRight = 88, slipMargin = 2;
+constexpr double slipLeft = -38, slipPadding = 8, slipMargin = 3;
 
 struct VerdictLook {
   std::string_view banner;
@@ -29,6 +31,8 @@ constexpr VerdictLook verdictLooks[] = {
     {"success_200100", SystemSound::tsudumi},
     {"success_great_306101", SystemSound::ceremonyFanfare},
 };
+
+std::string gainText(int points) { return "+" + std::to_string(points); }
 
 }  // namespace
 
@@ -51,10 +55,12 @@ void ResultStage::setOutcome(Verdict verdict, std::span<const Gain> gains) {
 
   const Group rows = view_.group(gainsAt);
   double top = -gainRowHeight * static_cast<double>(gains.size()) / 2;
-  addSlip(rows, {slipLeft, top - slipMargin, slipRight, slipMargin - top});
+  const int largest = std::ranges::max(gains, {}, &Gain::points).points;
+  const double numberWidth = gainDigitWidth * static_cast<double>(gainText(largest).size());
+  addSlip(rows, {slipLeft, top - slipMargin, numberWidth + slipPadding, slipMargin - top});
   for (const Gain& gain : gains) {
     rows.image(sheet::scene[gain.icon], {gainIconX, top + gainRowHeight / 2});
-    Imaber(rows, "+" + std::to_string(gain.points),
+    Imaber(rows, gainText(gain.points),
            {.at = {0, top}, .align = Align::left, .digits = &sheet::number_1632, .color = Color::black});
     top += gainRowHeight;
   }
@@ -69,9 +75,7 @@ void ResultStage::setOutcome(Verdict verdict, std::span<const Gain> gains) {
 
 void ResultStage::onSkip() {
   if (!canSkip_) return;
-  figure_.cancelTweens();
-  figure_.body.cancelTweens();
-  for (const Node& doll : dolls_.children()) doll.cancelTweens();
+  breakOff();
   finale();
   overlay_.play(SystemSound::click);
 }
@@ -94,6 +98,7 @@ void ResultStage::finale() {
 void ResultStage::reveal() {
   for (const Node& piece : {banner_, gains_}) {
     if (!piece) continue;
+    piece.toFront();
     piece.setAlpha(1);
     if (verdict_ == Verdict::greatSuccess) piece.from({.scale = zoomScale, .time = zoomTime});
   }

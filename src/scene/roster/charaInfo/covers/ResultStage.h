@@ -35,6 +35,8 @@ class ResultStage : public CharaPage {
  private:
   // The theatre has faded in.
   virtual void perform() = 0;
+  // The performance is skipped: none of its motions may end.
+  virtual void breakOff() = 0;
   // Nothing can be seen but the flash.
   virtual void changeScenery() = 0;
 

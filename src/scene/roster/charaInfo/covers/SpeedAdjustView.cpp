@@ -16,7 +16,7 @@ constexpr int inputColumns = 3;
 constexpr Bounds descSlip{120, 232, 432, 266};
 constexpr TextStyle descStyle{
     .size = 10, .bold = true, .colour = Color::red, .width = 300, .align = Align::centre};
-constexpr Point backAt{52, 249}, decideAt{516, 249};
+constexpr Point backAt{43, 249}, decideAt{516, 249};
 
 constexpr Point walkStart = screenCentre + Point{-140, 48};
 constexpr double walkEndX = 300;

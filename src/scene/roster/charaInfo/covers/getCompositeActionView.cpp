@@ -1,6 +1,8 @@
 #include "scene/roster/charaInfo/covers/getCompositeActionView.h"
 
+#include "gen/catalog/Color.h"
 #include "gen/widget/icons.h"
+#include "gen/widget/ornaments.h"
 #include "scene/roster/charaInfo/covers/ResultStage.h"
 #include "script/getCharaParamView.h"
 
@@ -94,6 +96,12 @@ class TrainingStage : public ResultStage {
     overlay_.play(SystemSound::bishi002);
   }
 
+  void breakOff() override {
+    figure_.cancelTweens();
+    figure_.bone.cancel();
+    for (const Node& doll : dolls_.children()) doll.cancelTweens();
+  }
+
   void changeScenery() override {
     figure_.bone.stop();
     figure_.setPosition(figureAt);
@@ -127,6 +135,11 @@ class ServingStage : public ResultStage {
       doll.to({.x = arrivalX, .time = walkTime, .delay = delay, .onComplete = [this, doll] { serve(doll); }});
       delay += walkInterval;
     }
+  }
+
+  void breakOff() override {
+    figure_.body.cancelTweens();
+    dolls_.removeChildren();
   }
 
   void serve(const Node& doll) {
@@ -166,24 +179,21 @@ class EvolutionStage : public ServingStage {
   }
 
  private:
-  static constexpr int radiantRarity = 4;
-  static constexpr Extent radiationSize{320, 320};
-  static constexpr double radiationTurn = 180, radiationTime = 12000;
   static constexpr double entranceScale = 5, entranceTime = 2000;
   static constexpr Point typeNameAt = figureAt + Point{-60, -96};
+  static constexpr double namePadding = 24, namePlateHeight = 22;
 
   void changeScenery() override {
     const CharaParam evolved = overlay_.fighter();
     figure_.remove();
-    if (const int rarity = evolved.type->rarity; rarity >= radiantRarity) {
-      const char* rays = rarity == radiantRarity ? "img/radiation/radiation_256256.png"
-                                                 : "img/radiation/radiation_rb_256256.png";
-      view_.image(rays, figureAt, {.size = radiationSize})
-          .to({.rotation = radiationTurn, .time = radiationTime});
-    }
+    addRadiation(view_, figureAt, evolved.type->rarity);
     figure_ = charaFigure(view_, figureAt, evolved, overlay_.services().json);
     figure_.body.from({.scale = entranceScale, .time = entranceTime});
-    typeNameText(view_, *evolved.type, typeNameAt);
+    const Text name = typeNameText(view_, *evolved.type, typeNameAt);
+    addRim(view_.roundedRect(typeNameAt + Point{name.width() / 2, 0},
+                             {name.width() + namePadding, namePlateHeight}, namePlateHeight / 2,
+                             {.tint = Color::gunjo}));
+    name.toFront();
   }
 };
 
