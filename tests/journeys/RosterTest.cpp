@@ -430,6 +430,9 @@ TEST_F(Roster, ASkipAtAnyMomentEndsInOneVerdict) {
       tick(ticks);
       takeSounds();
       tap(skipAt);
+      if (ticks > 15) {
+        EXPECT_FALSE(sees("cha_1_9595") || sees("cha_2_9595")) << "the serving dolls go at once";
+      }
       until(success, ticks < 15 ? 9000 : 1600);
       wait(3000);
       EXPECT_THAT(takeSounds(), Contains(HasSubstr("tsudumi")).Times(1));

@@ -118,6 +118,16 @@ TEST_F(TradeJourney, TheShopSortsEqualsBackwardsAndReopensWhereItLastSold) {
   expectTheBombsLast();
 }
 
+TEST_F(TradeJourney, EqualsReturnToTheirPlacesAfterARoundOfSorts) {
+  enter(to::SellChara{});
+  const auto places = [this] {
+    return std::array{iconOf("fu").x, iconOf("kappamaki").x, iconOf("paseriChan").x};
+  };
+  const auto before = places();
+  for (const std::string order : {"new", "type", "money"}) go("img/book_sortBtn/" + order + "_10828.png");
+  EXPECT_THAT(places(), testing::Pointwise(testing::DoubleNear(0.01), before));
+}
+
 TEST_F(TradeJourney, OnlyFreeFightersAreSoldAndOnlyFiveAtATime) {
   for (const char* type : {"hato", "suzume", "curry", "shake", "rakkyo", "minato"})
     giveFighter(cont(), type, type);
