@@ -18,6 +18,8 @@ constexpr Extent headerSize{120, 34};
 constexpr double headerRadius = 4;
 constexpr Point deckTabAt{94, 58};
 constexpr Point luckAt{126, 52};
+constexpr Point luckWellAt{155, 60.5};
+constexpr Extent luckWellSize{66, 21};
 constexpr Point dotsAt{g::CW - 100, -9};
 
 // A card, around its centre.
@@ -26,9 +28,10 @@ constexpr double cardRadius = 2;
 constexpr Point iconAt{-29, 0};
 constexpr Point nameBackAt{-50, 20};
 constexpr double nameBackAlpha = 0.8;
-constexpr Point nameAt{-49, 14};
-constexpr Extent nameSize{40, 12};
+constexpr Point nameAt{-49, 14.5};
+constexpr double nameWidth = 40;
 constexpr Point heavyAt{-50, -8};
+constexpr Point speedUnitAt{36.3, 13.2};
 
 struct StatRow {
   Stat stat;
@@ -37,16 +40,17 @@ struct StatRow {
 };
 
 constexpr StatRow statRows[] = {
-    {Stat::maxHP, "rRect_hp_5812", {50, -12}, {46.5, -12}},
-    {Stat::power, "rRect_power_5812", {50, 0}, {46.5, 0}},
-    {Stat::speed, "rRect_speed_5812", {50, 12}, {46.5, 12}},
+    {Stat::maxHP, "rRect_hp_5812", {50, -12}, {47.5, -12}},
+    {Stat::power, "rRect_power_5812", {50, 0}, {47.5, 0}},
+    {Stat::speed, "rRect_speed_5812", {50, 12}, {36, 12}},
 };
 
-// A deck's cards do not single out a stat at its ceiling.
-Rgb valueColour(const CharaParam& fighter, Stat stat) {
-  const ShownStat::Tone tone = fighter.shown(stat).tone;
-  if (tone != ShownStat::Tone::capped) return colourOf(tone);
-  return colourOf(fighter.plus(stat) ? ShownStat::Tone::lowered : ShownStat::Tone::plain);
+// A deck's cards know no ceilings: they add the item's whole bonus, and colour by it alone.
+ShownStat deckStat(const CharaParam& fighter, Stat stat) {
+  using enum ShownStat::Tone;
+  const std::optional<int> own = fighter.own(stat), plus = fighter.plus(stat);
+  if (!own || !plus) return {own, plain};
+  return *plus > 0 ? ShownStat{*own + *plus, raised} : ShownStat{fighter.shown(stat).value, lowered};
 }
 
 class DeckPage : public BookEntry {
@@ -73,18 +77,14 @@ class DeckPage : public BookEntry {
 
   void lazyView() override {
     for (const auto& [fighter, texts] : members_) {
-      fittedText(texts, fighter.name, nameAt,
-                 {.size = 7,
-                  .bold = true,
-                  .colour = Color::black,
-                  .width = nameSize.width,
-                  .height = nameSize.height,
-                  .anchor = Anchor::left});
+      squeezedText(texts, fighter.name, nameAt,
+                   {.size = 7, .bold = true, .colour = Color::black, .anchor = Anchor::left}, nameWidth);
       for (const StatRow& row : statRows) {
-        texts.text(
-            textOf(fighter.shown(row.stat)), row.valueAt,
-            {.size = 9, .bold = true, .colour = valueColour(fighter, row.stat), .anchor = Anchor::right});
+        const ShownStat stat = deckStat(fighter, row.stat);
+        texts.text(textOf(stat), row.valueAt,
+                   {.size = 9, .bold = true, .colour = colourOf(stat.tone), .anchor = Anchor::right});
       }
+      texts.text("km/h", speedUnitAt, {.size = 5, .bold = true, .colour = inkColour, .anchor = Anchor::left});
     }
   }
 
@@ -113,7 +113,9 @@ class DeckPage : public BookEntry {
 
 Group deckHeader(const Group& parent, const Cont& cont, int deckNum) {
   Group header = parent.group();
-  header.roundedRect(headerAt, headerSize, headerRadius, {.anchor = Anchor::topLeft, .tint = Color::gunjo});
+  addWeave(header.roundedRect(headerAt, headerSize, headerRadius,
+                              {.anchor = Anchor::topLeft, .tint = Color::gunjo}));
+  addInkLine(header.roundedRect(luckWellAt, luckWellSize, headerRadius, {.tint = Color::white}));
   header.image(sheet::scene["deck_" + std::to_string(deckNum) + "_4029"], deckTabAt);
   TotalLuck(header, rules::totalLuck(cont, deckNum), luckAt, Color::black);
   return header;

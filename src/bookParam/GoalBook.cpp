@@ -1,6 +1,7 @@
 #include "bookParam/GoalBook.h"
 
 #include "gen/catalog/Color.h"
+#include "gen/widget/ornaments.h"
 
 namespace pelloran {
 namespace {
@@ -28,6 +29,7 @@ constexpr double rewardMargins = 36, rewardLift = 1;
 constexpr Point stampInset{7, 7};
 constexpr double stampTilt = -16;
 constexpr double markOverhang = 12;
+constexpr double waitingRimWidth = 1.6;
 
 const Layout& layoutOf(rules::GoalList list) {
   return list == rules::GoalList::mission ? missionLayout : dairyLayout;
@@ -61,6 +63,7 @@ BookEntries<> GoalBookContent(const Group& parent, const Cont& cont, rules::Goal
     const int number = static_cast<int>(entries.size()) + 1;
     const Group row = parent.group();
     const Shape plate = row.roundedRect({}, layout.row, cornerRadius, {.tint = Color::biroudo});
+    addWeave(plate);
     writeGoal(row, layout, goal);
 
     const auto mark = rules::markOf(cont, list, number);
@@ -68,6 +71,7 @@ BookEntries<> GoalBookContent(const Group& parent, const Cont& cont, rules::Goal
       row.image(sheet::gen["sumi_1818"], topLeft + stampInset, {.rotation = stampTilt});
     } else if (mark == GoalMark::achieve) {
       row.image(sheet::gen["get_2620"], {topLeft.x - markOverhang, 0}, {.anchor = Anchor::left});
+      plate.setStroke(waitingRimWidth, Color::tanpopo);
       plate.onTap([row, number, onTap](Point) {
         onTap(row, number);
         return true;

@@ -12,6 +12,7 @@ constexpr Extent stripSize{g::CW, 44};
 constexpr Point firstSlot{59, 22};
 constexpr Point slotStep{50, 0};
 constexpr double preBattleTop = 104;
+constexpr double demonstrationFocusAlpha = 0.8;
 
 BookEntries<> KamehamehaBookContent(const Group& parent, int released,
                                     const KamehamehaBook::TapListener& onTap) {
@@ -43,7 +44,8 @@ BookParam KamehamehaBookParam(KamehamehaBook::Mode mode) {
 KamehamehaBook::KamehamehaBook(Audio& audio, const Group& parent, int releaseKamehameha, Mode mode,
                                const TapListener& onTap)
     : book_(audio, parent, KamehamehaBookContent(parent, releaseKamehameha, onTap),
-            KamehamehaBookParam(mode)) {}
+            KamehamehaBookParam(mode)),
+      focusAlpha_(mode == Mode::modKamehameha ? demonstrationFocusAlpha : 1) {}
 
 Group KamehamehaBook::setFocus(std::string_view kamehamehaType) {
   const auto rows = kamehamehaTypeParam();
@@ -51,7 +53,7 @@ Group KamehamehaBook::setFocus(std::string_view kamehamehaType) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (rows[i].type == kamehamehaType) icon = book_.entries()[i]->view;
   }
-  focus_ = icon.image(sheet::gen["focus_4040"], {}, {.alpha = 0.8});
+  focus_ = icon.image(sheet::gen["focus_4040"], {}, {.alpha = focusAlpha_});
   return icon;
 }
 

@@ -25,6 +25,7 @@ class KamehamehaBook {
 
  private:
   Book book_;
+  double focusAlpha_;
   Owned<Image> focus_;
 };
 

@@ -1,15 +1,12 @@
 #include "bookParam/QuestL_Book.h"
 
 #include "gen/catalog/Color.h"
+#include "gen/widget/ornaments.h"
 #include "questParam/quests.h"
 #include "script/WeatherAllyLimit.h"
 
 namespace pelloran {
 namespace {
-
-constexpr Rgb rimColour = Color::fromBytes(58, 42, 34);
-constexpr double rimWidth = 1.2;
-constexpr Extent weaveTile{37, 37};
 
 // The list.
 constexpr Point bookAt{0, 20};
@@ -28,7 +25,7 @@ constexpr Point numberAt{-52, -76};
 constexpr Point conditionPanelAt{0, 20};
 constexpr Extent conditionPanelSize{112, 36};
 constexpr Point conditionAt{-52, 4};
-constexpr Point challengeAt{0, 40};
+constexpr Point challengeAt{0, 40}, smallChallengeAt{8, 40};
 constexpr Point cardClearAt{-56, -88};
 
 // A stage's row, around its centre.
@@ -40,8 +37,7 @@ constexpr Point stripAt{rowWidth / 2, -rowHeight / 2};
 
 Shape plate(const Group& parent, Extent size, double radius) {
   Shape back = parent.roundedRect({}, size, radius, {.tint = Color::kusuaka});
-  back.setTexture({.path = "img/texture/ajiro_001_128128.png", .tile = weaveTile});
-  back.setStroke(rimWidth, rimColour);
+  addWeave(back);
   return back;
 }
 
@@ -58,7 +54,11 @@ void drawCondition(const Group& card, const std::vector<int>& unLocking) {
 }
 
 void drawOpenChapter(const Group& card, const QuestLContent& chapter) {
-  card.image(sheet::scene[chapter.unLocking.empty() ? "challenge_9274" : "challenge_m_9274"], challengeAt);
+  if (chapter.unLocking.empty()) {
+    card.image(sheet::scene["challenge_9274"], challengeAt);
+  } else {
+    card.image(sheet::scene["challenge_m_9274"], smallChallengeAt);
+  }
   card.image(sheet::quest[std::to_string(chapter.questL_num) + "_9261"], pictureBottom,
              {.anchor = Anchor::bottom});
   card.text(threeDigits(chapter.questL_num), numberAt,
@@ -113,7 +113,7 @@ Group stageRows(const Group& parent, const QuestLContent& chapter, const Cleared
     const Point lowered{0, stage.h ? *stage.h / 2 - tallStripInset : 0};
     row.text(
         stage.questViewName, Point{titleX, 0} + raised,
-        {.size = 11, .bold = true, .colour = Color::white, .anchor = Anchor::left, .outline = rimColour});
+        {.size = 11, .bold = true, .colour = Color::white, .anchor = Anchor::left, .outline = inkColour});
     if (questS_clear.contains(stage.questS_id))
       row.image(sheet::gen["clear_4025"], rowClearAt + raised, {.anchor = Anchor::topLeft});
     WeatherAllyLimit(row, questParam(stage.questS_id), stripAt + lowered);

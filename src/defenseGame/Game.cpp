@@ -83,7 +83,7 @@ void Game::stopForError() {
     services.platform.requestExit();
   };
   services_.dialogs.notice(str::yokisenuError, saveAndExit,
-                           {.size = DialogSize::small, .hasBanner = false, .answer = str::appExit});
+                           {.size = DialogSize::small, .answer = str::appExit});
 }
 
 void Game::request(State state) {

@@ -13,7 +13,8 @@ void announce(Services& services, bool hasPayment) {
     if (hasPayment) services.heading.updateAll(Heading::Motion::bounce);
     services.sounds.play(SystemSound::register_);
   };
-  services.dialogs.notice(hasPayment ? str::payReword : str::resetDairy, onAnswer, {.hasBanner = hasPayment});
+  services.dialogs.notice(hasPayment ? str::payReword : str::resetDairy, onAnswer,
+                          {.size = hasPayment ? DialogSize::usual : DialogSize::small});
 }
 
 }  // namespace

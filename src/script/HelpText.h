@@ -8,7 +8,7 @@ namespace pelloran {
 
 class Random;
 
-// Each fits the speech bubble: five lines of eleven characters.
+// Each is broken by hand to fit the speech bubble: up to five lines of eleven characters.
 std::span<const std::string> helpTexts();
 // Any one of them.
 const std::string& HelpText(Random& random);

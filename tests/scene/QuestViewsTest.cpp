@@ -14,6 +14,7 @@ namespace pelloran {
 namespace {
 
 TEST(QuestHome, EveryTipComesUpAndFitsTheBubble) {
+  constexpr double lineHeight = 17.6;
   Playtest game;
   std::set<std::string> unseen(helpTexts().begin(), helpTexts().end());
   EXPECT_EQ(unseen.size(), 43);
@@ -21,7 +22,9 @@ TEST(QuestHome, EveryTipComesUpAndFitsTheBubble) {
     game.enter(to::Quest{});
     for (const Sighting& seen : game.sightings()) {
       if (!unseen.erase(seen.name)) continue;
-      EXPECT_LT(seen.bounds.height(), 100) << "had to be shrunk: " << seen.name;
+      const double lines = 1 + static_cast<double>(std::ranges::count(seen.name, '\n'));
+      EXPECT_NEAR(seen.bounds.height(), lines * lineHeight, lineHeight / 2)
+          << "wraps or is shrunk: " << seen.name;
     }
   }
   EXPECT_THAT(unseen, testing::IsEmpty());
@@ -64,6 +67,20 @@ TEST(DeckPager, OpensOnTheSelectedDeckAndForgetsAnExplodedBomb) {
   EXPECT_EQ(game.find("empty_ns_10040").size(), 4);
   EXPECT_EQ(game.find("--").size(), 1) << "a bomb has no HP";
   EXPECT_EQ(game.cont().deck[4], (Deck{{2, "bomb"}}));
+}
+
+TEST(DeckPager, AddsAnItemsWholeBonusButStopsAtTheFloors) {
+  Playtest game;
+  Cont& cont = game.cont();
+  giveItem(cont, "feather", "akaiHane");  // speed +240
+  giveItem(cont, "briefs", "brief");      // HP +40, power -40, speed -40
+  cont.chara.at("f001").SP = 490;
+  cont.chara.at("f001").EI = "feather";
+  cont.chara.at("f002").EI = "briefs";
+  cont.deck[1].erase(3);
+  game.enter(to::SelectedDandK{.quest = {1, "1_1", "stage"}});
+  for (const char* value : {"730", "100"}) EXPECT_TRUE(game.sees(value)) << value;
+  EXPECT_EQ(game.find("30").size(), 3) << "the pawn's HP and power, and the roll's speed";
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ inline constexpr char bomb_desc[] = "ゲージがたまったらタップ！敵�
 
 // Missions and daily tasks.
 inline constexpr char getReword[] = "ごほうびを受け取りますか？";
-inline constexpr char payReword[] = "デイリーが新しくなりました。受け取り忘れのごほうびをお届けします！";
-inline constexpr char resetDairy[] = "デイリーが新しくなりました。今日もはりきってまいりましょう！";
+inline constexpr char payReword[] = "デイリーが新しくなりました。\n受け取り忘れのごほうびをどうぞ！";
+inline constexpr char resetDairy[] = "デイリーが新しくなりました。\n今日もはりきってまいりましょう！";
 inline constexpr char dairyReset4AM[] = "デイリーは毎朝4時にリセットされます。";
 
 // Looking after fighters.

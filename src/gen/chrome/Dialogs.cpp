@@ -37,7 +37,7 @@ void Dialogs::updateBanner() {
 
 void Dialogs::show(std::string_view text, std::vector<std::string> otherAnswers, Callback onYes,
                    const DialogOptions& options) {
-  const bool hasBanner = options.hasBanner && options.size == DialogSize::usual;
+  const bool hasBanner = options.size == DialogSize::usual;
   wantsBanner_.push_back(hasBanner);
   updateBanner();
   const auto answeredBy = [this](Callback listener) {

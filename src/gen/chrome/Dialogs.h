@@ -18,7 +18,6 @@ enum class DialogSize {
 
 struct DialogOptions {
   DialogSize size = DialogSize::usual;
-  bool hasBanner = true;
   Node img;  // an icon left of the text, such as `ItemIcon(view, "gachaItem")`
   double fs = 16;
   Callback onNo;

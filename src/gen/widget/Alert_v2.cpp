@@ -23,7 +23,6 @@ constexpr double closedScale = 0.1;
 constexpr double growTime = 200;
 
 constexpr std::string_view buttonPicture = "gen/Alert_v2/6060.png";
-constexpr Rgb inkColour = Color::fromBytes(58, 42, 34);
 constexpr Rgb questionColour = Color::fromBytes(63, 63, 63);
 constexpr Rgb noColour = Color::fromBytes(181, 70, 70);
 constexpr Rgb yesColour = Color::fromBytes(70, 130, 180);

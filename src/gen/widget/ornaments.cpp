@@ -8,6 +8,8 @@ namespace {
 
 constexpr double arrowPassTime = 400;
 constexpr double rimWidth = 3;
+constexpr double inkWidth = 1.2;
+constexpr Extent weaveTile{37, 37};
 constexpr double hemWidth = 1.5;
 constexpr Rgb hemColour{0.36, 0.24, 0.16};
 
@@ -66,6 +68,13 @@ Shape listBand(const Group& parent, double top, Extent size, Rgb colour) {
 }
 
 void addRim(const Shape& panel) { panel.setStroke(rimWidth, gilt); }
+
+void addInkLine(const Shape& plate) { plate.setStroke(inkWidth, inkColour); }
+
+void addWeave(const Shape& plate) {
+  plate.setTexture({.path = "img/texture/ajiro_001_128128.png", .tile = weaveTile});
+  addInkLine(plate);
+}
 
 Text fittedText(const Group& parent, std::string_view text, Point at, TextStyle style) {
   const double boxHeight = std::exchange(style.height, std::nullopt).value();

@@ -9,6 +9,8 @@
 namespace pelloran {
 
 inline constexpr Rgb gilt = Color::fromBytes(217, 169, 58);
+// Of the line around every drawn figure and plate.
+inline constexpr Rgb inkColour = Color::fromBytes(58, 42, 34);
 
 // Spans the screen's width.
 Sprite SlideArrowSprite(const Group& parent, Point at);
@@ -34,6 +36,9 @@ Shape listBand(const Group& parent, double top, Extent size, Rgb colour);
 
 // Gives a plain panel a gilt rim, which sets it off from a dimmed screen.
 void addRim(const Shape& panel);
+// Gives a plain plate the ink line of the drawn ones, and with `addWeave` their wickerwork too.
+void addInkLine(const Shape& plate);
+void addWeave(const Shape& plate);
 // Text in the middle of its box's height, made smaller if it would not fit. `style` has a width and a height.
 Text fittedText(const Group& parent, std::string_view text, Point at, TextStyle style);
 // One line of text, made narrower if it would be wider than `maxWidth`.

@@ -3,6 +3,7 @@
 #include "bookParam/GoalBook.h"
 #include "gen/catalog/Color.h"
 #include "gen/catalog/str.h"
+#include "gen/widget/ornaments.h"
 
 namespace pelloran {
 namespace {
@@ -11,7 +12,8 @@ using rules::GoalList;
 
 constexpr double bandTop = 20, bandHeight = 201;
 constexpr double arrowY = 122;
-constexpr Point resetNoteAt{g::CW / 2, 222};
+constexpr Point resetNoteAt{g::CW / 2, 221};
+constexpr Extent resetNoteSize{248, 20};
 
 constexpr std::pair<int Reward::*, Heading::Kind> counters[] = {
     {&Reward::money, Heading::Kind::money},
@@ -25,7 +27,8 @@ constexpr std::pair<int Reward::*, Heading::Kind> counters[] = {
 ClaimScene::ClaimScene(Services& services, Group view, GoalList goals)
     : Screen(services, std::move(view)),
       goals_(goals),
-      list_(audio(), drawBackdrop(), {.arrowY = arrowY, .remembered = &rememberedPlace()}) {
+      list_(audio(), this->view(), {.arrowY = arrowY, .remembered = &rememberedPlace()}) {
+  drawBackdrop();
   rebuildList();
   backButton(to::Chara{});
 }
@@ -39,14 +42,12 @@ ListPlace& ClaimScene::rememberedPlace() const {
   return goals_ == GoalList::mission ? variables().lists.mission : variables().lists.dairy;
 }
 
-// Gives the view, for the list to lie on.
-Group ClaimScene::drawBackdrop() const {
-  if (goals_ == GoalList::mission) {
-    band(bandTop, bandHeight, Color::sunairo);
-  } else {
-    view().text(str::dairyReset4AM, resetNoteAt, {.size = 12, .bold = true, .colour = Color::red});
-  }
-  return view();
+void ClaimScene::drawBackdrop() const {
+  band(bandTop, bandHeight, Color::sunairo).toBack();
+  if (goals_ != GoalList::dairy) return;
+  addInkLine(
+      view().roundedRect(resetNoteAt, resetNoteSize, resetNoteSize.height / 2, {.tint = Color::white}));
+  view().text(str::dairyReset4AM, resetNoteAt, {.size = 12, .bold = true, .colour = Color::red});
 }
 
 void ClaimScene::rebuildList() {

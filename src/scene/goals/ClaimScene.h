@@ -15,7 +15,7 @@ class ClaimScene : public Screen {
   void onLeaving() override;
 
   ListPlace& rememberedPlace() const;
-  Group drawBackdrop() const;
+  void drawBackdrop() const;
   void rebuildList();
   void claim(int number);
 

@@ -59,10 +59,20 @@ constexpr Point backAt{middle + 74, 287.5};
 MovieScene::MovieScene(Services& services, Group view)
     : Screen(services, view), isEnding_(services.navigator.cameFrom(to::Game::id)) {
   view.rect(screenCentre, blackSize, {.tint = pureBlack});
-  isEnding_ ? playEnding() : playOpening();
+  if (isEnding_) {
+    playEnding();
+  } else {
+    playOpening();
+  }
 }
 
-void MovieScene::onShown() { isEnding_ ? services().door.open() : services().spinner.stop(); }
+void MovieScene::onShown() {
+  if (isEnding_) {
+    services().door.open();
+  } else {
+    services().spinner.stop();
+  }
+}
 
 void MovieScene::playOpening() {
   reel_ = view().group();

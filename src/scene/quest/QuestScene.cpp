@@ -52,11 +52,13 @@ QuestScene::QuestScene(Services& services, Group view) : Screen(services, view) 
   Score(view, scoreAt, cont());
   QuestComp(view, questCompAt, cont());
 
+  const bool canRepeat = variables().sameQuest.has_value();
+  const bool hasTicket = cont().bonusTicketItem > 0;
   button("quest_def_24864", questAt, [this] { leaveBehindSpinner(to::QuestL{}); });
   button(
-      "questSame_def_24840", sameAt, [this] { onSame(); }, variables().sameQuest.has_value());
+      "questSame_def_24840", sameAt, [this] { onSame(); }, canRepeat);
   button(
-      "bonus_def_24840", bonusAt, [this] { onBonus(); }, cont().bonusTicketItem > 0);
+      "bonus_def_24840", bonusAt, [this] { onBonus(); }, hasTicket);
   button("twitter_def_3535", shareAt, [this] { onShare(); });
 }
 

@@ -57,6 +57,7 @@ void SelectedDandKScene::onChallenge() {
 
 void SelectedDandKScene::startBattle() {
   setTapEnabled(false);
+  decks_.selectShownDeck();
   services().door.close([this] {
     heading().hide();
     if (!param_.quest.isBonus()) variables().sameQuest = param_.quest;

@@ -2,6 +2,7 @@
 
 #include "bookParam/TutorialBook.h"
 #include "gen/catalog/Color.h"
+#include "gen/widget/ornaments.h"
 #include "script/rules/goals.h"
 
 namespace pelloran {
@@ -23,8 +24,10 @@ TutorialOverlay::TutorialOverlay(Services& services, Group view, const to::Tutor
   if (!param.isLightTutorial && rules::mark(cont(), rules::Mission::readTutorial))
     services.tabBar.showGetMark();
 
-  view.roundedRect(backdropTop, backdropSize, backdropRadius, {.anchor = Anchor::top, .tint = Color::akani})
-      .toBack();
+  const Shape backdrop = view.roundedRect(backdropTop, backdropSize, backdropRadius,
+                                          {.anchor = Anchor::top, .tint = Color::akani});
+  addWeave(backdrop);
+  backdrop.toBack();
   pages_.rebuild([&](ListPlace) {
     const BookEntries<> pictures = TutorialBookContent(view, param.isLightTutorial);
     const double dotsWidth = PageCarousel::dotSide * static_cast<double>(pictures.size());
