@@ -18,6 +18,7 @@ std::string Reward::txt() const {
 
 // A fighter draw costs three white plovers. The first steps pay for two, every chapter for at least one
 // more, and the red plovers of evolution come from the long hauls and the small-deck challenges.
+// The chapters' money rises steeply, as the price of training does, to spare the player a long grind.
 // clang-format off
 constexpr std::array<GoalCondition, missionTotal> str::missionCondition{{
   /*  1 */ {"クエストで初勝利をかざる", {.gachaItem = 3}},
@@ -44,23 +45,23 @@ constexpr std::array<GoalCondition, missionTotal> str::missionCondition{{
   /* 22 */ {"「野菜の一揆」を制覇する", {.money = 2000, .gachaItem = 3}},
   /* 23 */ {"「カピバラ街道」を制覇する", {.gachaItem = 3, .bonusTicketItem = 1}},
   /* 24 */ {"「甘いゆうわく」を制覇する", {.gachaItem = 3, .evolutionItem = 1}},
-  /* 25 */ {"「台所の番犬」を制覇する", {.money = 5000, .gachaItem = 3}},
-  /* 26 */ {"「雨の果樹園」を制覇する", {.gachaItem = 3, .bonusTicketItem = 1}},
+  /* 25 */ {"「台所の番犬」を制覇する", {.money = 20000, .gachaItem = 3}},
+  /* 26 */ {"「雨の果樹園」を制覇する", {.gachaItem = 3, .bonusTicketItem = 2}},
   /* 27 */ {"デッキをかっぱ巻き5体でうめる", {.gachaItem = 6, .evolutionItem = 1}},
   /* 28 */ {"「くだものの乱　その5」に1体で勝つ", {.evolutionItem = 1}},
-  /* 29 */ {"「アスパラ防衛線」を制覇する", {.money = 10000, .gachaItem = 4}},
+  /* 29 */ {"「アスパラ防衛線」を制覇する", {.money = 30000, .gachaItem = 4}},
   /* 30 */ {"「厨房大行進」を制覇する", {.gachaItem = 4, .bonusTicketItem = 2}},
-  /* 31 */ {"「洋食の逆襲」を制覇する", {.money = 15000, .gachaItem = 4}},
+  /* 31 */ {"「洋食の逆襲」を制覇する", {.money = 40000, .gachaItem = 4}},
   /* 32 */ {"「にんじん大砲」を制覇する", {.gachaItem = 6, .evolutionItem = 1}},
-  /* 33 */ {"「盤上の決戦」を制覇する", {.money = 20000, .gachaItem = 5}},
+  /* 33 */ {"「盤上の決戦」を制覇する", {.money = 60000, .gachaItem = 5}},
   /* 34 */ {"「きのこの森」を制覇する", {.gachaItem = 5, .bonusTicketItem = 2}},
-  /* 35 */ {"「湯けむり温泉街」を制覇する", {.money = 30000, .gachaItem = 5}},
+  /* 35 */ {"「湯けむり温泉街」を制覇する", {.money = 100000, .gachaItem = 5}},
   /* 36 */ {"「回らない寿司」を制覇する", {.gachaItem = 6, .bonusTicketItem = 2}},
-  /* 37 */ {"「魚河岸の荒波」を制覇する", {.money = 40000, .gachaItem = 6}},
+  /* 37 */ {"「魚河岸の荒波」を制覇する", {.money = 150000, .gachaItem = 6}},
   /* 38 */ {"「うにいくら海岸」を制覇する", {.gachaItem = 6, .bonusTicketItem = 3}},
-  /* 39 */ {"「文房具の反乱」を制覇する", {.money = 50000, .gachaItem = 6}},
-  /* 40 */ {"「さじかげん峠」を制覇する", {.gachaItem = 9, .bonusTicketItem = 3}},
-  /* 41 */ {"「巨人ピスタチオ」を制覇する", {.money = 100000, .gachaItem = 15}},
+  /* 39 */ {"「文房具の反乱」を制覇する", {.money = 250000, .gachaItem = 6}},
+  /* 40 */ {"「さじかげん峠」を制覇する", {.money = 400000, .gachaItem = 9}},
+  /* 41 */ {"「巨人ピスタチオ」を制覇する", {.money = 500000, .gachaItem = 15}},
   /* 42 */ {"「甘いゆうわく　その5」に3体以下で勝つ", {.evolutionItem = 1}},
   /* 43 */ {"「厨房大行進　その5」に3体以下で勝つ", {.gachaItem = 3, .evolutionItem = 1}},
   /* 44 */ {"「にんじん大砲」に3体以下で勝つ", {.gachaItem = 3, .evolutionItem = 1}},
