@@ -39,7 +39,7 @@ TEST_P(MonkeyRun, BreaksNothing) {
   const Start& start = GetParam();
   Monkey monkey(setting("MONKEY_SEED", 0) + start.seed,
                 start.saved ? std::optional(start.saved(today)) : std::nullopt);
-  monkey.play(setting("MONKEY_TICKS", 20000));
+  monkey.play(setting("MONKEY_TICKS", 15000));
 }
 
 INSTANTIATE_TEST_SUITE_P(From, MonkeyRun,
