@@ -11,8 +11,6 @@ if [[ ${1-} == --sanitize ]]; then
   shift
   preset=sanitize
   selection=(--exclude-regex '^Campaign\.')
-  # Mesa is unloaded before the leak check, which then cannot tell its caches from leaks.
-  export LSAN_OPTIONS="suppressions=$PWD/tests/leaks.supp:print_suppressions=0"
 fi
 
 tools/setup.sh "$preset"
