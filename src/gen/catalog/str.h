@@ -66,8 +66,8 @@ inline constexpr char yajirushi[] = "▶";
 inline constexpr char decideResultSpeed[] = "速さを変更しました。";
 
 // The drums.
-inline constexpr char useShirochidori3Gacha[] = "白千鳥を3つ使用してファイターガラガラを1回引きますか？";
-inline constexpr char useShirochidori2Gacha[] = "白千鳥を2つ使用してアイテムガラガラを1回引きますか？";
+inline constexpr char useShirochidori3Gacha[] = "白千鳥を3つ使用して\nファイターガラガラを1回引きますか？";
+inline constexpr char useShirochidori2Gacha[] = "白千鳥を2つ使用して\nアイテムガラガラを1回引きますか？";
 
 // Settings.
 inline constexpr char form_subject[] = "Pelloran-ご意見フォーム-";
