@@ -1,9 +1,13 @@
 // What the player's gestures do during a battle.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "defenseGame/chara/Ally.h"
 #include "defenseGame/deck/DeckBar.h"
+#include "defenseGameParam/itemParam.h"
 #include "support/Arena.h"
+#include "support/progress.h"
 
 namespace pelloran {
 namespace {
@@ -87,6 +91,24 @@ TEST_F(Commands, AFighterAtRestRecoversATenthAtATimeButAtMostAHundred) {
     tick(5);
     EXPECT_EQ(fighter(1).HP(), 5 + 2 * recovered);
   }
+}
+
+TEST_F(Commands, AWornItemAddsItsPowerOnceHoweverOftenItsFighterGoesOut) {
+  setDeck({"kappamaki"});
+  giveItem(cont(), "worn", "namanikuK");
+  CharaRecord& wearer = cont().chara.at("slot1");
+  wearer.EI = "worn";
+  wearer.HP = 5000;
+  embed(questOf({{"e_eraser"}}));
+  std::set<int> powers;
+  for (int outing = 1; outing <= 3; ++outing) {
+    sendOut(1);
+    ASSERT_TRUE(runUntil([&] { return !field().allyShots.empty(); })) << "outing " << outing;
+    for (const auto& shot : field().allyShots) powers.insert(shot->entry().power);
+    callHome(1);
+    ASSERT_TRUE(runUntil([&] { return !slot(1).runningType(); }));
+  }
+  EXPECT_THAT(powers, testing::ElementsAre(itemAsset("namanikuK").powerWith(*wearer.PW)));
 }
 
 TEST_F(Commands, TheSpecialAttackWaitsForAFullGaugeWhichWaitsForThePad) {

@@ -6,6 +6,7 @@
 #include "defenseGame/chara/Ally.h"
 #include "defenseGame/chara/Boss.h"
 #include "defenseGame/chara/Enemy.h"
+#include "defenseGameParam/itemParam.h"
 #include "gen/catalog/str.h"
 #include "questParam/QuestContentParam.h"
 #include "questParam/quests.h"
@@ -68,6 +69,13 @@ TEST_F(QuestBattle, TheFirstStageIsWonByTheStartingDeck) {
             spoils.items.size());
   EXPECT_EQ(saved.winLose, (WinLose{1, 0}));
   EXPECT_THAT(saved.questS_clear, testing::ElementsAre("1_1"));
+  EXPECT_THAT(saved.mission, testing::ElementsAre(testing::Pair(1, GoalMark::achieve)));
+  EXPECT_THAT(saved.dairy, testing::ElementsAre(testing::Pair(1, GoalMark::achieve)));
+  EXPECT_EQ(saved.dairyWins, 1);
+  for (const DroppedItem& drop : spoils.items) {
+    if (drop.itemType.ends_with("Item")) continue;
+    EXPECT_EQ(saved.library.item.at(itemAsset(drop.itemType).libNum), LibraryMark::isNew) << drop.itemType;
+  }
   EXPECT_EQ(services().heading.get(Heading::Kind::money), saved.money);
 
   until(okButton);
