@@ -33,14 +33,14 @@ inline constexpr char nameOverLen[] = "文字数オーバーです。";
 inline constexpr char notOffered[] = "それはできません。";
 
 // Quests and battles.
-inline constexpr char useKichidori[] = "黄千鳥を1つ使用してボーナスクエストに挑戦しますか？";
+inline constexpr char useKichidori[] = "黄千鳥を1つ使用して\nボーナスクエストに挑戦しますか？";
 inline constexpr char mudaKichidori[] =
-    "ボーナスクエストをキャンセルします。黄千鳥が1つ無駄になってしまいますがよろしいですか？";
+    "ボーナスクエストをキャンセルします。\n黄千鳥が1つ無駄になってしまいますが\nよろしいですか？";
 inline constexpr char pullOut[] = "撤退しますか？";
 
 // The fortress.
 inline constexpr char queenHPUp[] = "とりでのHPをアップさせますか？（+20）";
-inline constexpr char queenModKame[] = "新しいさしみタンポポの技を獲得しますか？";
+inline constexpr char queenModKame[] = "新しいさしみタンポポの技を\n獲得しますか？";
 inline constexpr char bomb_desc[] = "ゲージがたまったらタップ！敵をまとめてふっとばそう。";
 
 // Missions and daily tasks.
