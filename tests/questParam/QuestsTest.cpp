@@ -17,7 +17,7 @@ bool hasTargetInItsWaves(const QuestParam& quest) {
       quest.wave, [&](const Wave& wave) { return std::ranges::count(wave, quest.changeWave->target) > 0; });
 }
 
-ClearedStages clearedChapters(std::initializer_list<int> chapters) {
+ClearedStages clearedChapters(const std::vector<int>& chapters) {
   ClearedStages cleared;
   for (int questL_num : chapters) {
     for (const QuestSContent& stage : QuestContentParam::chapter(questL_num).param)
@@ -97,6 +97,28 @@ TEST(QuestContentParam, AChapterOpensOnlyWhenAllThatItAsksForIsCleared) {
 
   cleared.insert("2_3");
   EXPECT_EQ(openChapters(cleared), (std::vector{1, 2, 3, 4}));
+}
+
+TEST(QuestContentParam, EachChapterWaitsForJustTheChaptersOfItsRoad) {
+  const struct {
+    int chapter;
+    std::vector<int> needs;
+  } roads[] = {
+      {2, {1}},   {3, {1}},   {4, {1, 2}}, {5, {4}},   {6, {4}},   {7, {5}},
+      {8, {7}},   {9, {8}},   {10, {9}},   {11, {10}}, {12, {8}},  {13, {11}},
+      {14, {11}}, {15, {14}}, {16, {15}},  {17, {16}}, {18, {17}}, {19, {18}},
+  };
+  for (const auto& [chapter, needs] : roads) {
+    SCOPED_TRACE(chapter);
+    EXPECT_TRUE(isQuestOpenL(clearedChapters(needs), chapter));
+    for (int missing : needs) {
+      std::vector<int> others;
+      for (const QuestLContent& each : QuestContentParam::get()) {
+        if (each.questL_num != missing && each.questL_num != chapter) others.push_back(each.questL_num);
+      }
+      EXPECT_FALSE(isQuestOpenL(clearedChapters(others), chapter)) << "without " << missing;
+    }
+  }
 }
 
 TEST(QuestContentParam, PlayingTheChaptersInOrderNeverMeetsALock) {
