@@ -48,6 +48,43 @@ TEST_F(SettingTest, EachSwitchWorksItsOwnChannelsAndLastsIntoTheNextRun) {
   EXPECT_EQ(next.platform().audio.volume(2), 1);
 }
 
+std::vector<std::string> without(std::vector<std::string> heard, std::string_view silenced) {
+  std::erase_if(heard, [&](const std::string& path) { return path.starts_with(silenced); });
+  return heard;
+}
+
+std::vector<std::string> heardUpToTheTitle(GameDriver& game) {
+  game.until(to::Start::id);
+  return game.takeSounds();
+}
+
+TEST(SettingSwitches, EachSilencesExactlyItsOwnSoundsAtOnceAndAfterARestart) {
+  Playtest everything;
+  const std::vector<std::string> usual = heardUpToTheTitle(everything);
+  ASSERT_THAT(usual, testing::Contains("sound_bgm/hanamatsuri.wav"));
+  ASSERT_THAT(usual, testing::Contains("sound_system/hyoshigi.wav"));
+
+  const struct {
+    const char* control;
+    std::string_view silenced;
+    std::vector<std::string> click;
+  } switches[] = {{"se_on_def_11840", "sound_system/", {}},
+                  {"bgm_on_def_11840", "sound_bgm/", {"sound_system/click.wav"}}};
+  for (const auto& [control, silenced, click] : switches) {
+    SCOPED_TRACE(control);
+    Playtest game;
+    game.enter(to::Setting{});
+    game.go(control);
+    game.takeSounds();
+    game.press("review_def_11840");
+    EXPECT_EQ(game.takeSounds(), click);
+
+    game.suspend();
+    GameDriver next({.documents = game.documents()});
+    EXPECT_EQ(heardUpToTheTitle(next), without(usual, silenced));
+  }
+}
+
 TEST_F(SettingTest, AResetStartsOverButForTheSwitchesAndTheFirstTutorial) {
   cont().mission[1] = GoalMark::achieve;
   enter(to::Setting{});
