@@ -7,8 +7,10 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "platform/sdl/Directories.h"
 #include "questParam/QuestContentParam.h"
@@ -25,8 +27,10 @@ const std::string program = fs::path(resourceDirectory()).replace_filename("pell
 // A shell command running beside the test, with all it prints in a file.
 class Process {
  public:
-  explicit Process(const std::string& command) : id_(fork()) {
+  // A shell starts a job in the background deaf to SIGINT, and so does `isDeafToInterrupts`.
+  explicit Process(const std::string& command, bool isDeafToInterrupts = false) : id_(fork()) {
     if (id_ != 0) return;
+    if (isDeafToInterrupts) std::signal(SIGINT, SIG_IGN);
     const std::string line = "exec " + command + " >" + log() + " 2>&1";
     execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
     _exit(127);
@@ -52,12 +56,27 @@ class Process {
                : -1;
   }
 
-  int terminate() {
-    if (id_ > 0) kill(id_, SIGTERM);
-    return wait();
+  int terminate() { return stop(SIGTERM); }
+  // Its exit status; -1 if it has not stopped within the time.
+  int interrupt(std::chrono::milliseconds within = 20s) {
+    if (id_ > 0) kill(id_, SIGINT);
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    int status = 0;
+    pid_t ended = 0;
+    while (id_ > 0 && (ended = waitpid(id_, &status, WNOHANG)) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) kill(id_, SIGKILL);
+      std::this_thread::sleep_for(20ms);
+    }
+    const bool hasExited = std::exchange(id_, 0) > 0 && ended > 0 && WIFEXITED(status);
+    return hasExited ? WEXITSTATUS(status) : -1;
   }
 
  private:
+  int stop(int signal) {
+    if (id_ > 0) kill(id_, signal);
+    return wait();
+  }
+
   std::string log() const { return directory_.path() + "/log"; }
 
   TemporaryDirectory directory_;
@@ -67,21 +86,29 @@ class Process {
 class RealWindow : public testing::Test {
  protected:
   // The graphics and X libraries keep memory to the end; the game's own leaks show in every other test.
-  std::string environment(const std::string& display) const {
+  std::string environment(const std::string& display, bool hasRuntimeDirectory = true) const {
     return "env -i PATH=\"$PATH\" ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none XDG_DATA_HOME=" +
-           home.path() + " XDG_RUNTIME_DIR=" + home.path() + " DISPLAY=" + display + " ";
+           home.path() + (hasRuntimeDirectory ? " XDG_RUNTIME_DIR=" + home.path() : "") +
+           " DISPLAY=" + display + " ";
+  }
+
+  // The number of a new X server's display.
+  std::string startServer(std::optional<Process>& server) const {
+    server.emplace("Xvfb -displayfd 3 -screen 0 1280x800x24 3>" + home.path() + "/display");
+    std::string number;
+    for (int tries = 0; tries < 1000 && !(std::ifstream(home.path() + "/display") >> number); ++tries) {
+      std::this_thread::sleep_for(20ms);
+    }
+    return number;
   }
 
   TemporaryDirectory home;
 };
 
 TEST_F(RealWindow, IsPlayedByMouseAsFarAsABattleAndSavesOnSigterm) {
-  Process server("Xvfb -displayfd 3 -screen 0 1280x800x24 3>" + home.path() + "/display");
-  std::string number;
-  for (int tries = 0; tries < 1000 && !(std::ifstream(home.path() + "/display") >> number); ++tries) {
-    std::this_thread::sleep_for(20ms);
-  }
-  ASSERT_FALSE(number.empty()) << server.output();
+  std::optional<Process> server;
+  const std::string number = startServer(server);
+  ASSERT_FALSE(number.empty()) << server->output();
   const std::string env = environment(":" + number);
   Process game(env + program);
   ASSERT_TRUE(game.prints("scene.movie shown")) << game.output();
@@ -127,12 +154,26 @@ TEST_F(RealWindow, IsPlayedByMouseAsFarAsABattleAndSavesOnSigterm) {
 
 TEST_F(RealWindow, SaysInOneLineWhatItLacks) {
   fs::copy(program, home.path());
-  for (const auto& [command, lack] :
-       {std::pair(program, "display"), {home.path() + "/pelloran", "resources"}}) {
-    Process game(environment("") + command);
+  for (const auto& [command, lack, hasRuntimeDirectory] : {std::tuple(program, "display", true),
+                                                           {program, "display", false},
+                                                           {home.path() + "/pelloran", "resources", true}}) {
+    Process game(environment("", hasRuntimeDirectory) + command);
     EXPECT_EQ(game.wait(), 1);
     EXPECT_THAT(game.output(), testing::MatchesRegex(std::string("pelloran: [^\n]*") + lack + "[^\n]*\n"));
   }
+}
+
+TEST_F(RealWindow, SavesOnSigintThoughItWasStartedDeafToIt) {
+  std::optional<Process> server;
+  const std::string number = startServer(server);
+  ASSERT_FALSE(number.empty()) << server->output();
+  Process game(environment(":" + number) + program, true);
+  ASSERT_TRUE(game.prints("scene.movie shown")) << game.output();
+
+  const fs::path save = fs::path(home.path()) / "pelloran/data";
+  ASSERT_TRUE(fs::remove(save));
+  EXPECT_EQ(game.interrupt(), 0) << game.output();
+  EXPECT_TRUE(fs::exists(save));
 }
 
 }  // namespace

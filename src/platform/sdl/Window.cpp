@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/Log.h"
@@ -20,6 +21,14 @@ using Periods = std::chrono::duration<std::int64_t, std::ratio<1, framesPerSecon
 constexpr int firstScale = 2;
 // A longer gap means that the process was stopped or the machine slept, which is not game time.
 constexpr Periods longestFrame{framesPerSecond};
+
+// Without a runtime directory Wayland has nowhere to look, and its library would say so on the console
+// beside the game's own line.
+void passOverUnreachableWayland() {
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  const bool isReachable = std::getenv("XDG_RUNTIME_DIR") || (display && display[0] == '/');
+  if (!isReachable && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+}
 
 SdlWindow openWindow(const Files& files, const WindowParam& param) {
   // With no display SDL falls back on drivers that show nothing.
@@ -118,6 +127,7 @@ Window::Window(const Files& files, const WindowParam& param) {
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  passOverUnreachableWayland();
   state_ = std::make_unique<State>(files, param);
 }
 
