@@ -32,7 +32,11 @@ struct Output {
 };
 
 std::string hashOf(const std::string& text) { return std::to_string(std::hash<std::string>{}(text)); }
-std::string pairOf(int a, int b) { return " " + std::to_string(a) + " " + std::to_string(b); }
+std::string pairOf(int a, int b) {
+  std::string pair(1, ' ');
+  pair.append(std::to_string(a)).append(1, ' ').append(std::to_string(b));
+  return pair;
+}
 
 Output plan(const Library& library, const ImageFile& file, int scale, const fs::path& cache,
             const fs::path& resources) {
