@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <sstream>
 
 #include "drive/Script.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/audio/Limiter.h"
 #include "platform/native/Alert.h"
 #include "platform/native/Links.h"
@@ -92,6 +94,46 @@ TEST_F(Native, EffectsAreDroppedWhenChannelsRunOutAndAnOldVoiceStopsNoOther) {
   audio.stop(first);
   wait(5000);
   EXPECT_TRUE(audio.isPlaying(later));
+}
+
+// What a device plays: for each channel its file, and its volume as last told.
+struct Device : AudioOutput {
+  std::map<int, std::string> playing;
+  std::map<int, double> volume;
+
+  void load(const std::string&) override {}
+  void unload(const std::string&) override {}
+  void play(int channel, const std::string& file, bool) override { playing[channel] = file; }
+  void stop(int channel) override { playing.erase(channel); }
+  void setPaused(int, bool) override {}
+  void setVolume(int channel, double level) override { volume[channel] = level; }
+
+  std::vector<std::string> heard() {
+    std::vector<std::string> files;
+    for (const auto& [channel, file] : playing) {
+      if (!volume.contains(channel) || volume[channel] > 0) files.push_back(file.substr(file.rfind('/') + 1));
+    }
+    return files;
+  }
+};
+
+TEST_F(Native, ASilencedChannelStaysSilentOnTheDeviceHoweverLateThatIsConnected) {
+  for (const bool connectedFirst : {true, false}) {
+    SCOPED_TRACE(connectedFirst);
+    Device device;
+    Audio audio(platform().files, stage().clock(), connectedFirst ? &device : nullptr);
+    for (int channel = Audio::firstEffectChannel; channel <= Audio::lastChannel; ++channel) {
+      audio.setVolume(channel, 0);
+    }
+    audio.setOutput(&device);
+    audio.playMusic("sound_bgm/sennin.wav");
+    for (int i = 0; i < 3; ++i) audio.play("sound_system/click.wav");
+    EXPECT_THAT(device.heard(), ElementsAre("sennin.wav"));
+
+    audio.setVolume(Audio::musicChannel, 0);
+    audio.setVolume(Audio::lastChannel, 1);
+    EXPECT_THAT(device.heard(), ElementsAre());
+  }
 }
 
 TEST(Limiter, HoldsALoudMixUnderTheCeilingAndLeavesAQuietOneAlone) {

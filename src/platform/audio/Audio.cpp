@@ -46,6 +46,13 @@ std::optional<double> wavLength(const std::string& file) {
 Audio::Audio(const Files& files, const Clock& clock, AudioOutput* output)
     : files_(files), clock_(clock), output_(output) {}
 
+void Audio::setOutput(AudioOutput* output) {
+  output_ = output;
+  for (int channel = musicChannel; output_ && channel <= lastChannel; ++channel) {
+    output_->setVolume(channel, channels_[channel].volume);
+  }
+}
+
 std::string Audio::fileOf(std::string_view path) const { return files_.resourcePath(path).value_or(""); }
 
 std::optional<double> Audio::lengthOf(std::string_view path) {

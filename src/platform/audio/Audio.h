@@ -29,7 +29,8 @@ class Audio {
 
   // `output` is null when there is no device.
   Audio(const Files& files, const Clock& clock, AudioOutput* output);
-  void setOutput(AudioOutput* output) { output_ = output; }
+  // A device connected later is told each channel's volume, so that a silenced channel stays silent.
+  void setOutput(AudioOutput* output);
 
   // Paths lie within the resource directory. An effect is loaded by `load` or when first played.
   void load(std::string_view path);
