@@ -11,6 +11,8 @@ constexpr double evolutionMarkHeight = 7;
 constexpr double deckMarksWidth = 36;
 constexpr Extent pricePlate{58, 12};
 constexpr double priceSize = 9;
+// The deck editor's list ends on the decks' band: its dots join the decks' dots in one row, clear of the rim.
+constexpr double formDeckDotsDrop = 2;
 
 struct Variant {
   CardListLayout layout;
@@ -102,8 +104,10 @@ Cards CharaBookContent(const Group& parent, const Cont& cont, CharaList list, co
 }
 
 BookParam CharaBookParam(CharaList list, double top, const Cards& cards, ListPlace place) {
-  return cardBookParam(variantOf(list).layout, top,
-                       CardCount{static_cast<int>(cards.size()), g::charaKeepLimit}, place);
+  BookParam param = cardBookParam(variantOf(list).layout, top,
+                                  CardCount{static_cast<int>(cards.size()), g::charaKeepLimit}, place);
+  if (list == CharaList::formDeck) param.pageCarousel->y += formDeckDotsDrop;
+  return param;
 }
 
 }  // namespace pelloran

@@ -31,7 +31,8 @@ constexpr double nameBackAlpha = 0.8;
 constexpr Point nameAt{-49, 14.5};
 constexpr double nameWidth = 40;
 constexpr Point heavyAt{-50, -8};
-constexpr Point speedUnitAt{36.3, 13.2};
+constexpr Point speedUnitAt{48, 13.2};  // its right end, clear of the plate's rim
+constexpr double speedLabelEnd = 20;    // the speed's digits keep to the right of its label
 
 struct StatRow {
   Stat stat;
@@ -42,7 +43,7 @@ struct StatRow {
 constexpr StatRow statRows[] = {
     {Stat::maxHP, "rRect_hp_5812", {50, -12}, {47.5, -12}},
     {Stat::power, "rRect_power_5812", {50, 0}, {47.5, 0}},
-    {Stat::speed, "rRect_speed_5812", {50, 12}, {36, 12}},
+    {Stat::speed, "rRect_speed_5812", {50, 12}, {36, 12}},  // its digits end where the unit begins
 };
 
 // A deck's cards know no ceilings: they add the item's whole bonus, and colour by it alone.
@@ -79,12 +80,20 @@ class DeckPage : public BookEntry {
     for (const auto& [fighter, texts] : members_) {
       squeezedText(texts, fighter.name, nameAt,
                    {.size = 7, .bold = true, .colour = Color::black, .anchor = Anchor::left}, nameWidth);
+      const Text unit = texts.text("km/h", speedUnitAt,
+                                   {.size = 5, .bold = true, .colour = inkColour, .anchor = Anchor::right});
       for (const StatRow& row : statRows) {
         const ShownStat stat = deckStat(fighter, row.stat);
-        texts.text(textOf(stat), row.valueAt,
-                   {.size = 9, .bold = true, .colour = colourOf(stat.tone), .anchor = Anchor::right});
+        const TextStyle style{
+            .size = 9, .bold = true, .colour = colourOf(stat.tone), .anchor = Anchor::right};
+        if (row.stat != Stat::speed) {
+          texts.text(textOf(stat), row.valueAt, style);
+          continue;
+        }
+        // Three digits and the unit only just fit between the label and the rim.
+        const double digitsEnd = speedUnitAt.x - unit.width();
+        squeezedText(texts, textOf(stat), {digitsEnd, row.valueAt.y}, style, digitsEnd - speedLabelEnd);
       }
-      texts.text("km/h", speedUnitAt, {.size = 5, .bold = true, .colour = inkColour, .anchor = Anchor::left});
     }
   }
 
