@@ -6,6 +6,7 @@
 #include "charaBoneParam/cast.h"
 #include "gen/Services.h"
 #include "gen/catalog/Color.h"
+#include "gen/widget/ornaments.h"
 
 namespace pelloran {
 namespace {
@@ -15,10 +16,13 @@ constexpr Point recoveryAt{0, 4};
 constexpr Point paramBackBottom{0, 45};
 constexpr Extent paramBackSize{109.6, 34};
 constexpr Point namePlateAt{-50.3, 14};
+constexpr double nameWidth = 40;
 constexpr Point barAt{-50, 27};
 constexpr Extent barSize{100, 16};
 constexpr Point badgeAt{-20, -4};
 constexpr double hopHeight = 20;
+// Inside the card's frame, around the slot's centre. A figure that would stand out is drawn smaller.
+constexpr Bounds figureRoom{-54, -43, 54, 47};
 
 constexpr Rgb silhouette{0, 0, 0};
 constexpr Rgb deadGrey{0.5, 0.5, 0.5};
@@ -39,6 +43,16 @@ constexpr CommandLook lookOf(RunningType type) {
 // In passes: the faster a fighter walks, the sooner it recovers.
 constexpr int recoveryRefreshCountInterval(int speed) { return 12 + (g::highestAllySpeed - speed) / 50; }
 
+// The scale that brings every side of `drawn` within the room, about the figure's own x and its feet.
+double fittingScale(Bounds drawn, double originX) {
+  const auto shrink = [](double room, double reach) {
+    return reach > room && reach > 0 ? room / reach : 1.0;
+  };
+  return std::min({shrink(originX - figureRoom.left, originX - drawn.left),
+                   shrink(drawn.bottom - figureRoom.top, drawn.height()),
+                   shrink(figureRoom.right - originX, drawn.right - originX)});
+}
+
 }  // namespace
 
 DeckSlot::DeckSlot(Services& services, Group view, int id, const AllyOrgParam& fighter)
@@ -51,6 +65,16 @@ DeckSlot::DeckSlot(Services& services, Group view, int id, const AllyOrgParam& f
   makeShadow(view_, shadowAt, param);
   deckChara_ = Bone(view_, getCharaType(param.charaType), param.deckChara);
   deckChara_.setColor(param.color == Rgb{} ? Color::aijiro : param.color);
+  const Point slotCentre = view_.toStage();
+  const Bounds drawn = deckChara_.stageBounds();
+  const Bounds reach{drawn.left - slotCentre.x, drawn.top - slotCentre.y, drawn.right - slotCentre.x,
+                     drawn.bottom - slotCentre.y};
+  restScale_ = fittingScale(reach, param.deckChara.x);
+  // Still on its feet, over its shadow.
+  restY_ = param.deckChara.y + (reach.bottom - param.deckChara.y) * (1 - restScale_);
+  deckChara_.setScale(restScale_);
+  deckChara_.setY(restY_);
+  // Measured without it: an item may stand out, as it does on the field.
   if (fighter.equipment_itemType) equipmentItem_ = deckChara_.wear(*fighter.equipment_itemType);
   recovery_ = view_.emitter(services.json.jsonToTable("particle/recovery.json", softParticle), recoveryAt);
   recovery_.stop();
@@ -64,8 +88,8 @@ void DeckSlot::buildCard() {
   if (maxHP) bar_ = HPBar(view_, hitPointBar(barAt, barSize, HP_, HP_));
   view_.image(sheet::gen["rRect_name_4212"], namePlateAt,
               {.anchor = Anchor::topLeft, .tint = maxHP ? Color::nameBackBlue : Color::bombNameBackRed});
-  view_.text(fighter_.name, namePlateAt + Point{1, 1},
-             {.size = 7, .bold = true, .width = 40, .height = 10, .anchor = Anchor::topLeft});
+  squeezedText(view_, fighter_.name, namePlateAt + Point{1, 6},
+               {.size = 7, .bold = true, .anchor = Anchor::left}, nameWidth);
 }
 
 void DeckSlot::command(RunningType type) {
@@ -81,10 +105,9 @@ void DeckSlot::command(RunningType type) {
 }
 
 void DeckSlot::hop() const {
-  const double restY = fighter_.param.deckChara.y;
-  deckChara_.setY(restY - hopHeight);
-  deckChara_.setScale(1.2);
-  deckChara_.to({.y = restY, .scale = 1, .time = g::btnUITransTime});
+  deckChara_.setY(restY_ - hopHeight);
+  deckChara_.setScale(1.2 * restScale_);
+  deckChara_.to({.y = restY_, .scale = restScale_, .time = g::btnUITransTime});
 }
 
 void DeckSlot::setHP(double HP) {

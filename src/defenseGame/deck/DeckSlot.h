@@ -28,6 +28,7 @@ class DeckSlot {
   bool isEnabled() const { return isEnabled_; }
   bool isDeath() const { return isDeath_; }
   double HP() const { return HP_; }
+  const Bone& figure() const { return deckChara_; }
 
   // The player's side.
   void command(RunningType type);
@@ -52,6 +53,8 @@ class DeckSlot {
   Attack attack_;
 
   Bone deckChara_;
+  double restScale_ = 1;  // below 1 for a figure too large for its card
+  double restY_ = 0;
   Image equipmentItem_;
   Emitter recovery_;
   Shape paramBack_;

@@ -1,5 +1,7 @@
 #include "gen/widget/ornaments.h"
 
+#include <algorithm>
+
 #include "gen/catalog/g.h"
 #include "imageSheet/sheets.h"
 
@@ -86,8 +88,11 @@ Text fittedText(const Group& parent, std::string_view text, Point at, TextStyle 
 
 Text squeezedText(const Group& parent, std::string_view text, Point at, const TextStyle& style,
                   double maxWidth) {
+  // Narrower than this, letters lose their shape: a longer text is made smaller as well.
+  constexpr double narrowest = 0.6;
   Text line = parent.text(text, at, style);
-  if (line.width() > maxWidth) line.setXScale(maxWidth / line.width());
+  const double fit = maxWidth / line.width();
+  if (fit < 1) line.setScale(fit, std::min(1.0, fit / narrowest));
   return line;
 }
 

@@ -41,7 +41,7 @@ void addInkLine(const Shape& plate);
 void addWeave(const Shape& plate);
 // Text in the middle of its box's height, made smaller if it would not fit. `style` has a width and a height.
 Text fittedText(const Group& parent, std::string_view text, Point at, TextStyle style);
-// One line of text, made narrower if it would be wider than `maxWidth`.
+// One line of text, made narrower if it would be wider than `maxWidth`, and smaller too if much wider.
 Text squeezedText(const Group& parent, std::string_view text, Point at, const TextStyle& style,
                   double maxWidth);
 
