@@ -297,7 +297,7 @@ TEST_F(Roster, AnItemIsPutOnTakenFromAnotherAndTakenOff) {
 TEST_F(Roster, AnyNameThatFitsIsShownAndSavedAsTyped) {
   give("subject", "hato");
   openDetails("subject");
-  for (const char* name : {"たんぽぽ姫", "\"a\\n'%s\\", "🍣→", "WWWWWWWWWWWWWWW"}) {
+  for (const char* name : {"たんぽぽ姫", "\"a\\n'%s\\", "▲▶■", "WWWWWWWWWWWWWWW"}) {
     go(changeName);
     type(name);
     go(ok);

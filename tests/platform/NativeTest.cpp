@@ -56,6 +56,12 @@ TEST_F(Native, TheTextFieldShowsCompositionAndDeletesByCharacter) {
   EXPECT_FALSE(sees("かん"));
 }
 
+TEST_F(Native, TheTextFieldTakesOnlyWhatTheFontCanDraw) {
+  const TextField field(platform(), {284, 100}, {200, 30});
+  type("→a🍣★𠮷Ａ▶");
+  EXPECT_EQ(field.text(), "a𠮷Ａ▶");
+}
+
 TEST_F(Native, AnAlertTakesTheTouchesWhileTheGameGoesOn) {
   int answer = 0, frames = 0;
   root().rect({20, 20}, {40, 40}).onTap([&](Point) { return ++answer; });

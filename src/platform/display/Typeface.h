@@ -24,6 +24,8 @@ class Typeface {
   // How far the pen moves, in sizes. It is the same at every resolution, and so are line breaks.
   double advance(char32_t character, bool bold);
   GlyphMask rasterise(char32_t character, bool bold, double pixelSize);
+  // Whether both weights have the character; without it, a text shows an empty box in its place.
+  bool provides(char32_t character);
 
  private:
   struct Fonts;

@@ -4,6 +4,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Utf8.h"
+#include "platform/display/StageState.h"
 
 namespace pelloran {
 namespace {
@@ -11,6 +12,22 @@ namespace {
 constexpr double padding = 6, cornerRadius = 4, blinkTime = 500;
 constexpr double textShare = 0.55;  // of the field's height
 constexpr Rgb ink{0.13, 0.13, 0.13}, accent{0.15, 0.25, 0.48};
+
+// Keeps what the font can draw: a typed sign or picture it lacks would be an empty box in every text.
+std::string drawableOnly(std::string_view typed, Typeface& typeface) {
+  std::string kept;
+  const auto continues = [&](std::size_t at) {
+    return at < typed.size() && (static_cast<unsigned char>(typed[at]) & 0xc0) == 0x80;
+  };
+  for (std::size_t start = 0, end = 0; start < typed.size(); start = end) {
+    end = start + 1;
+    while (continues(end)) ++end;
+    const std::string_view character = typed.substr(start, end - start);
+    const std::u32string decoded = decodeUtf8(character);
+    if (decoded.size() == 1 && typeface.provides(decoded[0])) kept += character;
+  }
+  return kept;
+}
 
 }  // namespace
 
@@ -33,7 +50,7 @@ void TextField::type(const TextEvent& event) {
   std::erase_if(typed, [](unsigned char c) { return c < ' ' || c == 0x7f; });
   composition_ = event.isComposing ? typed : "";
   if (event.isComposing) return redraw();
-  text_ += typed;
+  text_ += drawableOnly(typed, platform_.stage.state().typeface);
   reportEdit();
 }
 

@@ -91,6 +91,14 @@ double Typeface::advance(char32_t character, bool bold) {
   return entry->second;
 }
 
+bool Typeface::provides(char32_t character) {
+  return std::ranges::all_of(fonts_->weights, [&](Fonts::Weight& weight) {
+    if (!weight.measuring) weight.measuring = fonts_->open(weight, TTF_HINTING_NONE);
+    TTF_Font* font = weight.measuring.get();
+    return TTF_GlyphIsProvided32(font, drawable(font, character)) != 0;
+  });
+}
+
 GlyphMask Typeface::rasterise(char32_t character, bool bold, double pixelSize) {
   Fonts::Weight& weight = fonts_->weights[bold];
   if (!weight.drawing) weight.drawing = fonts_->open(weight, TTF_HINTING_LIGHT);
