@@ -87,6 +87,7 @@ TEST(SettingSwitches, EachSilencesExactlyItsOwnSoundsAtOnceAndAfterARestart) {
 
 TEST_F(SettingTest, AResetStartsOverButForTheSwitchesAndTheFirstTutorial) {
   cont().mission[1] = GoalMark::achieve;
+  services().variables.lists.formDeck.comparator = 3;
   enter(to::Setting{});
   work("bgm_on_def_11840");
   press("dataReset_def_11840");
@@ -100,6 +101,7 @@ TEST_F(SettingTest, AResetStartsOverButForTheSwitchesAndTheFirstTutorial) {
   EXPECT_EQ(cont().money, 1000);
   EXPECT_FALSE(sees("7") || sees("get_3424") || services().variables.sameQuest);
   EXPECT_TRUE(cont().isFirstTutorialView);
+  EXPECT_EQ(services().variables.lists.formDeck.comparator, 3);
   EXPECT_EQ(services().saver.get().setting, (Setting{.SE = true, .BGM = false}));
 }
 

@@ -64,7 +64,8 @@ void SettingScene::resetData() {
   setting() = keptSetting;
   cont().isFirstTutorialView = hasSeenTutorial;
 
-  variables() = {};
+  // A fresh game, but the lists keep the pages and sort orders the player chose.
+  variables() = {.lists = variables().lists};
   heading().updateAll();
   services().tabBar.initGetMark();
   notice(str::doReset, {}, {.size = DialogSize::small});
