@@ -1,6 +1,7 @@
 // Shots, bodies and their meetings, on small fields made for the purpose.
 #include <gmock/gmock.h>
 
+#include "charaBoneParam/Rig.h"
 #include "charaBoneParam/cast.h"
 #include "defenseGame/chara/Ally.h"
 #include "defenseGame/chara/Boss.h"
@@ -107,7 +108,8 @@ TEST_F(Combat, ASlideTakesAsManyFramesWhenTheGameRunsSlowly) {
   embed(questOf({{"e_mango"}}));
   for (const int periods : {1, 2}) {
     field().addShot({.kind = Side::fighter, .strikeX = 200, .execTime = 200},
-                    {.startY = 100, .moveType = ShotTransition{.x = 24}}, g::maxFps / periods);
+                    {.startY = 100, .moveType = ShotTransition{.x = 24}},
+                    g::maxFps / static_cast<double>(periods));
     for (int frame = 0; frame < 6; ++frame) platform().tick(periods);
     ASSERT_EQ(field().allyShots.size(), 1U);
     EXPECT_EQ(field().allyShots[0]->body().x(), 224);
@@ -149,8 +151,11 @@ TEST_F(Combat, ThePayOfAnEnemyFelledAtItsGateIsShownInFull) {
 TEST_F(Combat, ABombFighterIsGoneForGoodAndTheLossWaitsForItsBlast) {
   setDeck({"zb_kyosha"});
   meet("e_eraser");
+  const Node card = game().level().deck().slots().front()->figure().part(Part::spriteBody);
+  EXPECT_EQ(card.tint(), getCharaTypeParam("zb_kyosha").color) << "the card shows it in its own colours";
   sendOut(1);
   ASSERT_TRUE(runUntil([this] { return !cont().chara.contains("slot1"); }));
+  EXPECT_EQ(card.tint(), (Rgb{0, 0, 0}));
   EXPECT_FALSE(isDecided());
   ASSERT_TRUE(runUntil([this] { return isDecided(); }, 20));
   EXPECT_EQ(game().result(), (BattleResult{lose, zenmetsu}));

@@ -64,7 +64,7 @@ DeckSlot::DeckSlot(Services& services, Group view, int id, const AllyOrgParam& f
   const CharaTypeParam& param = fighter.param;
   makeShadow(view_, shadowAt, param);
   deckChara_ = Bone(view_, getCharaType(param.charaType), param.deckChara);
-  deckChara_.setColor(param.color == Rgb{} ? Color::aijiro : param.color);
+  deckChara_.setColor(param.color);
   const Point slotCentre = view_.toStage();
   const Bounds drawn = deckChara_.stageBounds();
   const Bounds reach{drawn.left - slotCentre.x, drawn.top - slotCentre.y, drawn.right - slotCentre.x,

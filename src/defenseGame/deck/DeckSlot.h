@@ -28,6 +28,7 @@ class DeckSlot {
   bool isEnabled() const { return isEnabled_; }
   bool isDeath() const { return isDeath_; }
   double HP() const { return HP_; }
+  // Its still figure on the card.
   const Bone& figure() const { return deckChara_; }
 
   // The player's side.
