@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "gen/catalog/Color.h"
 #include "imageSheet/sheets.h"
 
 namespace pelloran {
 namespace {
 
-constexpr Extent iconSize{40, 40};
 constexpr Extent stripSize{g::CW, 44};
 constexpr Point firstSlot{59, 22};
 constexpr Point slotStep{50, 0};
@@ -25,7 +25,8 @@ BookEntries<> KamehamehaBookContent(const Group& parent, int released,
         return true;
       });
     } else {
-      icon.rect({}, iconSize);
+      // A locked slot keeps the rounded tile of every other locked icon, not a bare square.
+      icon.image(sheet::gen["iconBack_4040"], {}, {.tint = Color::white});
       icon.image(sheet::lockIcon["lock_close_4040"]);
     }
     entries.push_back(std::make_shared<BookEntry>(icon));
