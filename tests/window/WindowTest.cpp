@@ -167,8 +167,10 @@ TEST_F(RealWindow, SavesOnSigintThoughItWasStartedDeafToIt) {
   std::optional<Process> server;
   const std::string number = startServer(server);
   ASSERT_FALSE(number.empty()) << server->output();
-  Process game(environment(":" + number) + program, true);
+  // Where there is no sound card, ALSA's library would say so on the console beside the game's own line.
+  Process game(environment(":" + number) + "SDL_AUDIODRIVER=alsa " + program, true);
   ASSERT_TRUE(game.prints("scene.movie shown")) << game.output();
+  EXPECT_THAT(game.output(), testing::Not(testing::HasSubstr("ALSA lib")));
 
   const fs::path save = fs::path(home.path()) / "pelloran/data";
   ASSERT_TRUE(fs::remove(save));

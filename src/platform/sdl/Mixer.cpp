@@ -1,6 +1,7 @@
 #include "platform/sdl/Mixer.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <map>
 
@@ -14,6 +15,20 @@ namespace {
 
 constexpr int sampleRate = 44100, stereo = 2, bufferFrames = 1024;
 constexpr int endlessly = -1;
+
+// Without a sound card ALSA prints its own lines on the console before SDL gives up on it; the game says
+// in one line that it plays in silence. A process keeps a library that it has opened, so the handler
+// holds when SDL opens ALSA in turn.
+void saySilently(const char*, int, const char*, int, const char*, ...) {}
+
+void quietenAlsa() {
+  using ErrorHandler = decltype(&saySilently);
+  static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!alsa) return;
+  if (auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+    setHandler(saySilently);
+  }
+}
 
 class Mixer : public AudioOutput {
  public:
@@ -84,6 +99,7 @@ class Mixer : public AudioOutput {
 }  // namespace
 
 std::unique_ptr<AudioOutput> openMixer() {
+  quietenAlsa();
   auto mixer = std::make_unique<Mixer>();
   if (mixer->isOpen()) return mixer;
   warn("no sound device: playing in silence");
