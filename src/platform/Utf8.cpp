@@ -27,6 +27,15 @@ std::u32string decodeUtf8(std::string_view text) {
   return characters;
 }
 
+std::vector<std::string_view> splitUtf8(std::string_view text) {
+  std::vector<std::string_view> characters;
+  for (size_t start = 0, end = 0; start < text.size(); start = end) {
+    for (end = start + 1; end < text.size() && isContinuation(text[end]);) ++end;
+    characters.push_back(text.substr(start, end - start));
+  }
+  return characters;
+}
+
 void removeLastCharacter(std::string& text) {
   while (!text.empty() && isContinuation(text.back())) text.pop_back();
   if (!text.empty()) text.pop_back();

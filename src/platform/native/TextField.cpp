@@ -16,13 +16,7 @@ constexpr Rgb ink{0.13, 0.13, 0.13}, accent{0.15, 0.25, 0.48};
 // Keeps what the font can draw: a typed sign or picture it lacks would be an empty box in every text.
 std::string drawableOnly(std::string_view typed, Typeface& typeface) {
   std::string kept;
-  const auto continues = [&](std::size_t at) {
-    return at < typed.size() && (static_cast<unsigned char>(typed[at]) & 0xc0) == 0x80;
-  };
-  for (std::size_t start = 0, end = 0; start < typed.size(); start = end) {
-    end = start + 1;
-    while (continues(end)) ++end;
-    const std::string_view character = typed.substr(start, end - start);
+  for (const std::string_view character : splitUtf8(typed)) {
     const std::u32string decoded = decodeUtf8(character);
     if (decoded.size() == 1 && typeface.provides(decoded[0])) kept += character;
   }
