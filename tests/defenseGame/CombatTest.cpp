@@ -141,6 +141,35 @@ TEST_F(Combat, ABomberPassesTheWallAndBurstsOnTheQueenWithoutPaying) {
   EXPECT_EQ(field().spoils.getMoney, 0);
 }
 
+TEST_F(Combat, ABomberWalksOnIntoItsBlastWhereAFighterStops) {
+  setDeck({"kappamaki"});
+  cont().chara.at("slot1").HP = 5000;
+  const Walker& bomber = meet("e_onsenManW");
+  sendOut(1);
+  tick(5);
+  const Walker& fighter = *field().fieldAllies.at(1);
+  double lastX = bomber.body().x();
+  ASSERT_TRUE(runUntil([&] {
+    if (field().fieldEnemies.empty()) return true;
+    EXPECT_FALSE(bomber.isStop);
+    EXPECT_LE(bomber.body().x(), lastX) << "it never steps back";
+    lastX = bomber.body().x();
+    return false;
+  }));
+  EXPECT_TRUE(fighter.isStop) << "the one it met halts";
+  EXPECT_EQ(field().shotsFired, 2);
+}
+
+TEST_F(Combat, AHeavyEnemyLeavesItsMarkWithItsBarWhenItWalksOff) {
+  const Enemy& heavy = meet("e_kinme");
+  ASSERT_TRUE(runUntil([&] { return heavy.body().x() < field().quest.satanX() - 100; }));
+  ASSERT_TRUE(sees("heavy_2020"));
+  shoot(Side::fighter, field().satan->body().position(), {.moveType = jab, .power = 20000});
+  ASSERT_TRUE(runUntil([this] { return isDecided(); }));
+  ASSERT_TRUE(runUntil([this] { return !sees("heavy_2020"); }));
+  EXPECT_TRUE(heavy.bone()) << "it is still walking home";
+}
+
 TEST_F(Combat, ThePayOfAnEnemyFelledAtItsGateIsShownInFull) {
   meet("e_kinko").hurt(100000);
   ASSERT_TRUE(runUntil([this] { return field().spoils.getMoney > 0; }));

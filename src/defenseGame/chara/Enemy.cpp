@@ -59,7 +59,7 @@ void Enemy::dress() {
   }
   if (isBomb()) return;
   const Point markAt = buildBar(*param().maxHP);
-  if (param().isHeavy) view_.image(sheet::gen["heavy_2020"], markAt);
+  if (param().isHeavy) badges_.image(sheet::gen["heavy_2020"], markAt);
 }
 
 void Enemy::advance() {

@@ -42,8 +42,10 @@ struct Contact {
   Field& field;
 
   void operator()(Walker* first, Walker* second) const {
+    // An enemy bomber walks on into its own blast; a bomb fighter stands like anyone else.
     for (Walker* walker : {first, second}) {
       if (walker->isBomb()) walker->detonate();
+      if (walker->isBomb() && !walker->isAlly()) continue;
       if (!walker->isStop) walker->halt();
     }
     const Point a = first->body().position(), b = second->body().position();
