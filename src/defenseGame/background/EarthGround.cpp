@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "defenseGame/background/sway.h"
+#include "gen/catalog/Color.h"
 #include "gen/widget/ornaments.h"
 #include "imageSheet/sheets.h"
 #include "questParam/QuestParam.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr double horizonY = 124;
 constexpr double horizonWidth = 2;
-constexpr double horizonAlpha = 0.14;  // a shadow: ink lines belong to the figures
+constexpr Rgb horizonInk = Color::fromBytes(58, 42, 34);  // the near-black of the figures' own outlines
 constexpr double stripBottom = g::CH / 2;
 constexpr double stripOverlap = 10;
 
@@ -39,7 +40,7 @@ Group EarthGround(const Group& worldGrp, const Scenery& scenery, double gameWidt
   const Shape fill = ground.rect(corner, size, {.anchor = Anchor::topLeft, .tint = scenery.earthGroundColor});
   setTexture(scenery.earthGroundTexture == EarthGroundTexture::floor_brown ? "floor_brown" : "shiwa", fill);
   ground.image(sheet::world["earthGrad_24098"], corner, {.size = size, .anchor = Anchor::topLeft});
-  ground.line(corner, {gameWidth, horizonY}, horizonWidth, {0, 0, 0}).setAlpha(horizonAlpha);
+  ground.line(corner, {gameWidth, horizonY}, horizonWidth, horizonInk);
   if (scenery.wood) plantStrips(ground, scenery, gameWidth);
   return ground;
 }
