@@ -121,18 +121,30 @@ void Card::lazyView() {
 }
 
 void Card::dim() {
-  if (!blackRect_)
-    blackRect_ = view.roundedRect({}, face_.size, cornerRadius, {.tint = pureBlack, .alpha = dimAlpha});
+  if (blackRect_) return;
+  blackRect_ = view.roundedRect({}, face_.size, cornerRadius, {.tint = pureBlack, .alpha = dimAlpha});
+  keepMarksOnTop();
 }
 
 void Card::markAsSubject(std::string_view label) {
   dim();
-  view.image(sheet::gen[label], iconAt() + subjectLabelOffset);
+  markLayer().image(sheet::gen[label], iconAt() + subjectLabelOffset);
+}
+
+Group Card::markLayer() {
+  if (!face_.isMarkedOverCover) return view;
+  if (!overCover_) overCover_ = view.group();
+  return overCover_;
 }
 
 void Card::setChecked(bool isChecked) {
   checkIcon_.remove();
   if (isChecked) checkIcon_ = view.image(sheet::gen["check_4040"], iconAt());
+  keepMarksOnTop();
+}
+
+void Card::keepMarksOnTop() const {
+  if (overCover_) overCover_.toFront();
 }
 
 Frame cardPlate(std::string_view word, Extent size) {

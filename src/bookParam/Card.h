@@ -33,6 +33,8 @@ struct CardFace {
   std::string name;
   Rgb nameBack = Color::nameBackBlue;
   std::vector<Row> rows;
+  // Item cards keep their worn mark and subject label in view over the cover and the check mark.
+  bool isMarkedOverCover = false;
 };
 
 class Card;
@@ -57,6 +59,8 @@ class Card : public BookEntry, public CardFacts, public std::enable_shared_from_
   void dim();
   // Dims it, and lays a label of the `gen` sheet across its icon.
   void markAsSubject(std::string_view label);
+  // Where a mark goes that is drawn over the cover and the check mark, when the face asks for that.
+  Group markLayer();
   bool isDimmed() const { return static_cast<bool>(blackRect_); }
   void setChecked(bool isChecked);
 
@@ -68,8 +72,10 @@ class Card : public BookEntry, public CardFacts, public std::enable_shared_from_
   Point iconAt() const;
   Point rowEnd(std::size_t row) const;
 
+  void keepMarksOnTop() const;
+
   CardFace face_;
-  Group texts_;
+  Group texts_, overCover_;
   Node blackRect_, checkIcon_;
 };
 

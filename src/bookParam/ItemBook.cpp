@@ -24,7 +24,10 @@ Variant variantOf(ItemList list) {
 }
 
 CardFace faceOf(const ItemAsset& item, const Variant& variant, bool isForSale) {
-  CardFace face{.size = variant.layout.card, .icon = ItemIcon, .name = std::string(item.text().shortName())};
+  CardFace face{.size = variant.layout.card,
+                .icon = ItemIcon,
+                .name = std::string(item.text().shortName()),
+                .isMarkedOverCover = true};
   const auto addRow = [&](std::string_view word, const ModifierLook& plus, double fs) {
     face.rows.push_back({cardPlate(word, variant.plate), plus.text, fs, plus.colour});
   };
@@ -56,7 +59,7 @@ Cards ItemBookContent(const Group& parent, const Cont& cont, ItemList list, cons
     if (item.plusHeavy)
       card.view.image(sheet::gen["heavyItem_1912"], card.belowName(), {.anchor = Anchor::topLeft});
     if (cont.wearerOf(id))
-      card.view.image(sheet::gen["used_e_1212"], card.bottomLeft(), {.anchor = Anchor::bottomLeft});
+      card.markLayer().image(sheet::gen["used_e_1212"], card.bottomLeft(), {.anchor = Anchor::bottomLeft});
     if (id == worn) card.markAsSubject("subject_e_4015");
   }
   return cards;

@@ -269,6 +269,10 @@ TEST_F(Roster, AnItemIsPutOnTakenFromAnotherAndTakenOff) {
   go(changeItem);
   EXPECT_FALSE(sees(changeItem));
   press("brief_icon_4040");
+  const auto layerOf = [seen = sightings()](std::string_view name) {
+    return std::ranges::find(seen, name, &Sighting::name) - seen.begin();
+  };
+  EXPECT_LT(layerOf(check), layerOf("used_e_1212")) << "the worn mark lies over the check mark";
   press("baran_icon_4040");
   EXPECT_EQ(find(check).size(), 1U);
   go(changeItem);

@@ -23,7 +23,7 @@ constexpr Point evolutionAt{16, 54};
 constexpr Point figureAt{92, 134};
 constexpr Point nameAt{252.5, 29.5};
 constexpr Point descAt{181, 50};
-constexpr Extent descSize{150, 120};
+constexpr double descWidth = 150, charaDescHeight = 120, itemDescHeight = 116;
 constexpr Point heavyAt{0, descAt.y};
 constexpr Point bonusesAt{18, 151};
 constexpr Point firstBonusAt{85, 158};
@@ -34,7 +34,7 @@ constexpr Point closeAt{42, 219};
 }  // namespace
 
 LibraryInfoOverlay::LibraryInfoOverlay(Services& services, Group view, std::string_view pankuzu, int libNum,
-                                       const TypeText& text)
+                                       const TypeText& text, double descHeight)
     : Overlay(services, view), page_(view.group(panelAt)) {
   setTexture("ajiro", page_.roundedRect({}, panelSize, 4, {.anchor = Anchor::topLeft}));
   page_.image(sheet::scene["back_library_342219"], {}, {.anchor = Anchor::topLeft});
@@ -44,21 +44,22 @@ LibraryInfoOverlay::LibraryInfoOverlay(Services& services, Group view, std::stri
   page_.text(text.desc, descAt,
              {.size = 11,
               .colour = Color::black,
-              .width = descSize.width,
-              .height = descSize.height,
+              .width = descWidth,
+              .height = descHeight,
               .anchor = Anchor::topLeft});
   closeButton(panelAt + closeAt);
 }
 
 LibraryInfoOverlay::LibraryInfoOverlay(Services& services, Group view, const to::LibraryCharaInfo& chara)
     : LibraryInfoOverlay(services, view, "pankuzu_lib_chara_12520", chara.charaNum,
-                         str::chara(chara.charaType)) {
+                         str::chara(chara.charaType), charaDescHeight) {
   Figure(page_, figureAt, chara.charaType);
   addEvolutionBadge(page_, allyAsset(chara.charaType), evolutionAt);
 }
 
 LibraryInfoOverlay::LibraryInfoOverlay(Services& services, Group view, const to::LibraryItemInfo& item)
-    : LibraryInfoOverlay(services, view, "pankuzu_lib_item_12520", item.itemNum, str::item(item.itemType)) {
+    : LibraryInfoOverlay(services, view, "pankuzu_lib_item_12520", item.itemNum, str::item(item.itemType),
+                         itemDescHeight) {
   const ItemAsset& type = itemAsset(item.itemType);
   Figure(page_, figureAt, model, type.itemType);
   if (type.plusHeavy) page_.image(sheet::gen["heavyItem_3020"], heavyAt, {.anchor = Anchor::topRight});

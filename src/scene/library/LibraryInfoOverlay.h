@@ -14,7 +14,7 @@ class LibraryInfoOverlay : public Overlay {
 
  private:
   LibraryInfoOverlay(Services& services, Group view, std::string_view pankuzu, int libNum,
-                     const TypeText& text);
+                     const TypeText& text, double descHeight);
 
   Group page_;  // its origin is the panel's top left
 };
