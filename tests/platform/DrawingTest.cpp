@@ -9,13 +9,31 @@ namespace pelloran {
 namespace {
 
 struct Drawing : testing::Test, Sandbox {
-  // The characters that begin the lines.
-  std::u32string lineStarts(const char* text, double width) {
-    std::u32string starts;
+  // The lines of a text in size 10, each ended by "|".
+  std::string lines(const char* text, double width) {
+    constexpr double pitch = 13;
+    std::u32string broken;
+    double lineY = 0;
     for (const auto& glyph : layOut(text, {.size = 10, .width = width}, stage().state().typeface).glyphs) {
-      if (glyph.pen.x == 0) starts += glyph.character;
+      if (lineY == 0) lineY = glyph.pen.y;
+      for (; glyph.pen.y > lineY + pitch / 2; lineY += pitch) broken += U'|';
+      broken += glyph.character;
     }
-    return starts;
+    return utf8(broken + U'|');
+  }
+
+  static std::string utf8(const std::u32string& text) {
+    std::string bytes;
+    for (const char32_t c : text) {
+      if (c < 0x80) {
+        bytes += static_cast<char>(c);
+        continue;
+      }
+      const int tail = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+      bytes += static_cast<char>(((0xff80 >> tail) & 0xff) | (c >> (6 * tail)));
+      for (int i = tail - 1; i >= 0; --i) bytes += static_cast<char>(0x80 | ((c >> (6 * i)) & 0x3f));
+    }
+    return bytes;
   }
 
   void expectColour(Point at, Rgb expected) {
@@ -25,13 +43,40 @@ struct Drawing : testing::Test, Sandbox {
   }
 };
 
-TEST_F(Drawing, TextWrapsByJapaneseRules) {
-  EXPECT_EQ(lineStarts("あいうえおかき", 30), U"あえき");
-  EXPECT_EQ(lineStarts("あいう。えお", 30), U"あうお");
-  EXPECT_EQ(lineStarts("あい「う」", 30), U"あ「");
-  EXPECT_EQ(lineStarts("あい100", 30), U"あ1");
-  EXPECT_EQ(lineStarts("あ\n\nい", 5), U"あい");
-  EXPECT_EQ(lineStarts("\xe3\x81あ", 10), U"\ufffdあ");
+// Widths are in tenths of a full-width character.
+TEST_F(Drawing, TextWrapsBetweenPhrases) {
+  const struct {
+    const char* text;
+    double width;
+    const char* expected;
+  } cases[] = {
+      // Whole words and phrases, never a katakana word, a kanji compound or a number and its counter.
+      {"新しいさしみタンポポの技を獲得しますか？", 187.5, "新しいさしみタンポポの技を|獲得しますか？|"},
+      {"白千鳥を3つ使用してファイターガラガラを1回引きますか？", 180,
+       "白千鳥を3つ使用して|ファイターガラガラを1回引きますか？|"},
+      {"ガラガラを1回引く", 65, "ガラガラを|1回引く|"},
+      {"攻撃は切れ目がない", 60, "攻撃は|切れ目がない|"},
+      {"以下に、ご意見ご希望等をお寄せください。", 80, "以下に、|ご意見ご希望等を|お寄せください。|"},
+      {"あい100", 30, "あい|100|"},
+      // A phrase wider than a line breaks after a particle, or else between any two characters.
+      {"ボーナスクエストをキャンセルします。黄千鳥が1つ無駄になってしまいますがよろしいですか？", 187.5,
+       "ボーナスクエストをキャンセルします。|黄千鳥が1つ無駄になってしまいますが|よろしいですか？|"},
+      {"タワーディフェンスゲーム", 50, "タワーディ|フェンス|ゲーム|"},
+      {"あいうえおかき", 30, "あいう|えおか|き|"},
+      // A line that would be left less than half full takes more of the phrase that follows.
+      {"とうとう両目ともかくしてしまった。", 130, "とうとう両目ともかくして|しまった。|"},
+      // No line begins with a closing mark or ends with an opening one.
+      {"あいう。えお", 30, "あい|う。|えお|"},
+      {"あい「う」", 30, "あい|「う」|"},
+      // Line breaks in the text stay where they are.
+      {"新しい\nさしみタンポポ", 1000, "新しい|さしみタンポポ|"},
+      {"あ\n\nい", 5, "あ||い|"},
+  };
+  for (const auto& [text, width, expected] : cases) EXPECT_EQ(lines(text, width), expected) << text;
+}
+
+TEST_F(Drawing, MalformedTextIsDrawnAndAnOverfullBoxCanShrink) {
+  EXPECT_EQ(lines("\xe3\x81あ", 10), "\ufffd|あ|");
   EXPECT_FALSE(root().text("あいうえ", {}, {.size = 10, .width = 30, .height = 13}).fits());
   EXPECT_TRUE(
       root().text("あいうえ", {}, {.size = 10, .width = 30, .height = 13, .shrinkToFit = true}).fits());

@@ -33,14 +33,14 @@ inline constexpr char nameOverLen[] = "文字数オーバーです。";
 inline constexpr char notOffered[] = "それはできません。";
 
 // Quests and battles.
-inline constexpr char useKichidori[] = "黄千鳥を1つ使用して\nボーナスクエストに挑戦しますか？";
+inline constexpr char useKichidori[] = "黄千鳥を1つ使用してボーナスクエストに挑戦しますか？";
 inline constexpr char mudaKichidori[] =
-    "ボーナスクエストをキャンセルします。\n黄千鳥が1つ無駄になってしまいますが\nよろしいですか？";
+    "ボーナスクエストをキャンセルします。黄千鳥が1つ無駄になってしまいますがよろしいですか？";
 inline constexpr char pullOut[] = "撤退しますか？";
 
 // The fortress.
 inline constexpr char queenHPUp[] = "とりでのHPをアップさせますか？（+20）";
-inline constexpr char queenModKame[] = "新しいさしみタンポポの技を\n獲得しますか？";
+inline constexpr char queenModKame[] = "新しいさしみタンポポの技を獲得しますか？";
 inline constexpr char bomb_desc[] = "ゲージがたまったらタップ！敵をまとめてふっとばそう。";
 
 // Missions and daily tasks.
@@ -66,7 +66,7 @@ inline constexpr char yajirushi[] = "▶";
 inline constexpr char decideResultSpeed[] = "速さを変更しました。";
 
 // The drums.
-inline constexpr char useShirochidori3Gacha[] = "白千鳥を3つ使用して\nファイターガラガラを1回引きますか？";
+inline constexpr char useShirochidori3Gacha[] = "白千鳥を3つ使用してファイターガラガラを1回引きますか？";
 inline constexpr char useShirochidori2Gacha[] = "白千鳥を2つ使用して\nアイテムガラガラを1回引きますか？";
 
 // Settings.
