@@ -279,9 +279,14 @@ TEST_F(BoneTest, AFortressSinksOutOfSightInTwoSeconds) {
 TEST_F(BoneTest, AnItemRidesOnTheHeadOrJustAboveTheBody) {
   const Actor headed(*this, "kappamaki");
   EXPECT_EQ(headed.bone.wear("baran").parent(), headed.bone.part(Part::headGrp));
-  const Actor headless(*this, "sunokong");
-  const Image item = headless.bone.wear("baran");
-  EXPECT_EQ(headless.bone.indexOf(item), *headless.bone.indexOf(headless.bone.part(Part::_body)) + 1);
+  for (const auto& [name, body] :
+       {std::pair("sunokong", Part::_body), std::pair("curry", Part::spriteBody)}) {
+    const Actor headless(*this, name);
+    const Image item = headless.bone.wear("baran");
+    const Group holder = headless.bone.part(body).parent();
+    EXPECT_EQ(item.parent(), holder);
+    EXPECT_EQ(holder.indexOf(item), *holder.indexOf(headless.bone.part(body)) + 1);
+  }
 }
 
 TEST_F(BoneTest, AMenuFigureStandsOnItsShadowOrFliesAboveIt) {
