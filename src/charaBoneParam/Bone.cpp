@@ -84,12 +84,13 @@ Node Bone::part(Part part) const { return life_->skeleton[part]; }
 
 Image Bone::wear(std::string_view itemType) const {
   const Node headGrp = part(Part::headGrp);
-  const Group holder = headGrp ? headGrp.asGroup() : Group(*this);
+  const Group figure = part(Part::lift).asGroup();
+  const Group holder = headGrp ? headGrp.asGroup() : figure;
   const Image picture = holder.image(sheet::item[std::string(itemType) + "_4848"],
                                      type().param.equipmentItemPosition, {.anchor = Anchor::bottom});
   if (headGrp) return picture;
-  if (const auto body = indexOf(part(type().sprite ? Part::spriteBody : Part::_body))) {
-    insert(*body + 1, picture);
+  if (const auto body = figure.indexOf(part(type().sprite ? Part::spriteBody : Part::_body))) {
+    figure.insert(*body + 1, picture);
   }
   return picture;
 }
@@ -164,9 +165,10 @@ void Bone::fluctuate() const {
   life_->action.add(to(std::move(leg)));
 }
 
-void Bone::attack(const AttackTime& time, AttackPattern pattern,
+void Bone::attack(const AttackTime& own, double stretch, AttackPattern pattern,
                   const std::function<void(Moment)>& onMoment) const {
   stop();
+  const AttackTime time = own * stretch;
   const Skeleton& skeleton = life_->skeleton;
   for (const Swing& swing : swingsOf(type(), pattern)) {
     const auto move = [&](const Pose& pose, Moment phase, double length) {
@@ -178,9 +180,9 @@ void Bone::attack(const AttackTime& time, AttackPattern pattern,
     move(swing.back, Moment::back, time.back);
   }
 
-  const auto at = [*this, time, pattern, onMoment](Moment moment) {
+  const auto at = [*this, own, time, pattern, onMoment](Moment moment) {
     return [=, *this] {
-      reach(moment, time, pattern);
+      reach(moment, own, time, pattern);
       if (onMoment) onMoment(moment);
     };
   };
@@ -192,24 +194,26 @@ void Bone::attack(const AttackTime& time, AttackPattern pattern,
   at(Moment::standby)();
 }
 
-void Bone::reach(Moment moment, const AttackTime& time, AttackPattern pattern) const {
+void Bone::reach(Moment moment, const AttackTime& own, const AttackTime& time, AttackPattern pattern) const {
   const Skeleton& skeleton = life_->skeleton;
   for (const Swing& swing : swingsOf(type(), pattern)) {
     if (!swing.swap) continue;
     if (swing.swap->from == moment) skeleton.swap(swing.part, swing.swap->standIn);
     if (swing.swap->until == moment) skeleton.swap(swing.swap->standIn, swing.part);
   }
-  skeleton.setThrown(moment == Moment::exec);
+  if (moment == Moment::exec || moment == Moment::back) skeleton.setThrown(moment == Moment::exec);
   if (moment == Moment::exec && life_->puff && type().puff->when == Puff::When::exec) life_->puff.start();
 
   const auto& sprite = type().sprite;
   if (!sprite) return;
+  // A fighter's clips keep their own pace and then hold their last frame; an enemy's fill their phases.
+  const AttackTime& clipTime = type().param.type == CharaSide::ally ? own : time;
   const auto play = [&](const Clip& clip, double length) {
     if (!clip.frames.empty()) skeleton.play(clip.frames, length / clip.loops, clip.loops);
   };
-  if (moment == Moment::standby) play(sprite->attack_standby, time.standby);
-  if (moment == Moment::exec) play(sprite->attack_exec, time.exec);
-  if (moment == Moment::back) play(sprite->attack_back, time.back);
+  if (moment == Moment::standby) play(sprite->attack_standby, clipTime.standby);
+  if (moment == Moment::exec) play(sprite->attack_exec, clipTime.exec);
+  if (moment == Moment::back) play(sprite->attack_back, clipTime.back);
 }
 
 void Bone::win(Random& random) const {
@@ -217,14 +221,13 @@ void Bone::win(Random& random) const {
   if (type().param.isFortress()) return;
   for (const PartPose& pose : type().win) life_->skeleton.strike(pose);
   if (type().sprite && type().sprite->stills.win) life_->skeleton.showFrame(*type().sprite->stills.win);
-  if (type().param.isSky()) life_->hovering.cancel();  // it would hold the hop down
   hop(random.between(quickestHop, slowestHop), hopHeight);
 }
 
 void Bone::hop(double time, double height) const {
-  TweenParam leg = life_->skeleton.towards(Part::bone, {.y = -height}, time);
+  TweenParam leg = life_->skeleton.towards(Part::lift, {.y = -height}, time);
   leg.onComplete = [*this, time, height] { hop(time, hopHeight - height); };
-  life_->action.add(to(std::move(leg)));
+  life_->action.add(part(Part::lift).to(std::move(leg)));
 }
 
 void Bone::quake() const {

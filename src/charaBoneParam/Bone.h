@@ -45,9 +45,11 @@ class Bone : public Group {
   // On the spot, without end.
   void walk() const;
   // Plays the three phases and reports each Moment, unless it is stopped first. `Attack` adds the shots.
-  void attack(const AttackTime& time, AttackPattern pattern,
+  // `time` is the character's own; each phase lasts `stretch` times as long, but a fighter's sprite plays
+  // its clips in the character's own times.
+  void attack(const AttackTime& time, double stretch, AttackPattern pattern,
               const std::function<void(Moment)>& onMoment = {}) const;
-  // Strikes its victory pose and hops without end. A fortress only stands.
+  // Strikes its victory pose and hops without end, a flyer still hovering. A fortress only stands.
   void win(Random& random) const;
   // Flashes red and shudders away from the foe. Does nothing while it is already shaking.
   void quake() const;
@@ -78,7 +80,7 @@ class Bone : public Group {
   void fluctuate() const;
   void hover() const;
   void hop(double time, double height) const;
-  void reach(Moment moment, const AttackTime& time, AttackPattern pattern) const;
+  void reach(Moment moment, const AttackTime& own, const AttackTime& time, AttackPattern pattern) const;
 
   std::shared_ptr<Life> life_;
 };

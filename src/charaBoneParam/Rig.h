@@ -14,6 +14,7 @@ namespace pelloran {
 enum class Part {
   unnamed,  // drawn, and never moved by itself
   bone,     // the whole figure
+  lift,     // what the victory hop raises: within a flyer's hovering, else the whole figure
   spriteBody,
   _body,
   _body_nashi,
@@ -55,6 +56,7 @@ struct RigPart {
   bool isMirrored = false;
   bool isHidden = false;
   bool isAttackHide = false;     // it is what flies, so it is gone during the exec phase
+  bool isAlphaKept = false;      // the rest pose leaves it shown or hidden as it is
   std::vector<RigPart> members;  // of a group, back to front
 };
 

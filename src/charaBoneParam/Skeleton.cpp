@@ -22,9 +22,10 @@ Frame figureFrame(const SpriteRig& sprite, int number) {
 }
 
 Skeleton::Skeleton(const Group& root, const CharaType& type)
-    : type_(type), root_(root), home_(root.position()) {
-  if (type.sprite) sprite_ = root.sprite({.frames = {figureFrame(*type.sprite, type.sprite->walk.front())}});
-  build(root, type.rig);
+    : type_(type), root_(root), lift_(type.param.isSky() ? root.group() : root), home_(root.position()) {
+  if (type.sprite) sprite_ = lift_.sprite({.frames = {figureFrame(*type.sprite, type.sprite->walk.front())}});
+  build(lift_, type.rig);
+  for (const auto& [part, node] : joints_) node.setAlpha(part->isHidden ? 0 : 1);
   rest();
 }
 
@@ -48,13 +49,14 @@ const Skeleton::Joint* Skeleton::find(Part part) const {
 
 Node Skeleton::operator[](Part part) const {
   if (part == Part::bone) return root_;
+  if (part == Part::lift) return lift_;
   if (part == Part::spriteBody) return sprite_;
   const Joint* joint = find(part);
   return joint ? joint->node : Node{};
 }
 
 Point Skeleton::restPosition(Part part) const {
-  if (part == Part::bone) return home_;
+  if (part == Part::bone || (part == Part::lift && !type_.param.isSky())) return home_;
   const Joint* joint = find(part);
   return joint ? joint->rest->at : Point{};
 }
@@ -75,11 +77,12 @@ TweenParam Skeleton::towards(Part part, const Pose& pose, double time) const {
 void Skeleton::rest() const {
   root_.setPosition(home_);
   root_.setRotation(0);
+  lift_.setPosition(restPosition(Part::lift));
   for (const auto& [part, node] : joints_) {
     node.setPosition(part->at);
     node.setRotation(part->rotation);
     node.setScale(part->isMirrored ? -part->scale : part->scale, part->scale);
-    node.setAlpha(part->isHidden ? 0 : 1);
+    if (!part->isAlphaKept) node.setAlpha(part->isHidden ? 0 : 1);
   }
   if (type_.sprite) showFrame(type_.sprite->stills.stop.value_or(type_.sprite->walk.front()));
 }
@@ -88,6 +91,7 @@ void Skeleton::strike(const PartPose& pose) const {
   const Node node = (*this)[pose.part];
   node.setPosition(restPosition(pose.part) + Point{pose.pose.x.value_or(0), pose.pose.y.value_or(0)});
   if (pose.pose.rotation) node.setRotation(*pose.pose.rotation);
+  if (pose.pose.xScale) node.setXScale(*pose.pose.xScale);
 }
 
 void Skeleton::tint(Rgb color) const {

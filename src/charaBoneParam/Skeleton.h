@@ -16,7 +16,8 @@ Frame figureFrame(const SpriteRig& sprite, int number);
 
 class Skeleton {
  public:
-  // Fills `root`, whose present position becomes its rest position.
+  // Fills `root`, whose present position becomes its rest position. A flyer's pictures are held by a lift
+  // within it, so that it can hop while it hovers.
   Skeleton(const Group& root, const CharaType& type);
 
   // Empty when the rig has no such part.
@@ -48,7 +49,7 @@ class Skeleton {
   const Joint* find(Part part) const;
 
   const CharaType& type_;
-  Group root_;
+  Group root_, lift_;
   Point home_;
   Sprite sprite_;
   std::vector<Joint> joints_;

@@ -29,6 +29,11 @@ RigPart thrown(RigPart part) {
   return part;
 }
 
+RigPart alphaKept(RigPart part) {
+  part.isAlphaKept = true;
+  return part;
+}
+
 CharaType shielded(CharaType type, std::string_view frame, Point at) {
   type.param.isShotInvalid = true;
   type.rig.push_back({unnamed, frame, at});

@@ -35,6 +35,7 @@ RigPart headOf(std::string_view frame, Point at, Point anchor = bottom);
 RigPart hidden(RigPart part);
 RigPart mirrored(RigPart part);
 RigPart thrown(RigPart part);
+RigPart alphaKept(RigPart part);
 // That type with a shield in front, which stops the shots that fly.
 CharaType shielded(CharaType type, std::string_view frame, Point at);
 // The first part of that name, for a form that differs from its base in a picture or two.
@@ -74,6 +75,8 @@ Walk limbSwing(double angle, double time, const std::vector<Stride>& also = {});
 Swing lunge(double exec, std::optional<double> standby = {});
 Swing turn(Part part, std::optional<double> standby, std::optional<double> exec, std::optional<double> back);
 std::vector<PartPose> armsUp();
+// Turns a figure caught walking back to face the foe again.
+inline constexpr PartPose facingTheFoe{bone, {.xScale = 1}};
 Puff muzzleSmoke(Point at);
 
 // Shots

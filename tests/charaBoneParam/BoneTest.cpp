@@ -1,6 +1,8 @@
 // The motions that every figure shares, each seen on a character that shows it well.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "charaBoneParam/Actor.h"
 #include "charaBoneParam/Figure.h"
 #include "gen/catalog/Color.h"
@@ -92,15 +94,85 @@ TEST_F(BoneTest, TheCannonSoundsAsItFires) {
   EXPECT_THAT(actor.sounds, ElementsAre(QuestSound::cannon));
 }
 
-TEST_F(BoneTest, AThrownWeaponIsBackAfterTheBlowOrAStop) {
-  Actor actor(*this, "e_kaku");
-  const Node spear = actor.bone.part(Part::weapon);
-  for (const bool isCutShort : {false, true}) {
+TEST_F(BoneTest, AThrownWeaponIsBackAfterTheBlowAndAfterAStopOnlyIfItsRestPoseSaysSo) {
+  const struct {
+    std::string_view name;
+    double afterStop;
+  } cases[] = {{"e_papri", 1}, {"e_kaku", 0}};
+  for (const auto& [name, afterStop] : cases) {
+    SCOPED_TRACE(name);
+    Actor actor(*this, name);
+    const Node weapon = actor.bone.part(Part::weapon);
     attack.start(actor, actor.bone, 30);
     wait(1300);
-    EXPECT_EQ(spear.alpha(), 0);
-    isCutShort ? actor.bone.stop() : wait(400);
-    EXPECT_EQ(spear.alpha(), 1);
+    EXPECT_EQ(weapon.alpha(), 0);
+    actor.bone.stop();
+    EXPECT_EQ(weapon.alpha(), afterStop);
+    attack.start(actor, actor.bone, 30);
+    wait(1000);
+    EXPECT_EQ(weapon.alpha(), afterStop);
+    wait(700);  // the recovery
+    EXPECT_EQ(weapon.alpha(), 1);
+  }
+}
+
+TEST_F(BoneTest, ABackViewOutlivesTheRestPoseWhereTheFigureKeepsIt) {
+  const struct {
+    std::string_view name;
+    double front, back;
+  } cases[] = {{"gesoku", 1, 0}, {"e_salt", 1, 1}, {"e_hisha", 0, 1}, {"e_kaku", 0, 1}, {"e_osho", 0, 1}};
+  for (const auto& [name, front, back] : cases) {
+    SCOPED_TRACE(name);
+    Actor actor(*this, name);
+    actor.bone.walk_reverse();
+    for (const auto settle : {&Bone::stop, &Bone::walk}) {
+      (actor.bone.*settle)();
+      EXPECT_EQ(actor.bone.part(Part::_body).alpha(), front);
+      EXPECT_EQ(actor.bone.part(Part::reverseBody).alpha(), back);
+    }
+  }
+}
+
+TEST_F(BoneTest, AFighterCaughtInMidRetreatCheersFacingTheFoeIfItsPoseTurnsItBack) {
+  const struct {
+    std::string_view name, picture;
+    double xScale;
+  } cases[] = {{"fu", "fu_001_2626", 1},
+               {"tokin", "tokin_002_5326", 1},
+               {"gesoku", "gesoku_001_4451", 1},
+               {"teiso", "teiso_6151", 1},
+               {"tsukeishi", "tsukeishi_3927", -1}};
+  for (const auto& [name, picture, xScale] : cases) {
+    SCOPED_TRACE(name);
+    Actor actor(*this, name);
+    actor.bone.lose(actor.shadow, Actor::home.x - 200);
+    wait(500);
+    const double x = actor.chara.x();
+    actor.bone.win(platform().random);
+    wait(500);
+    EXPECT_EQ(actor.chara.x(), x);
+    EXPECT_EQ(actor.bone.xScale(), xScale);
+    EXPECT_EQ(actor.bone.x(), actor.param().bone.x);
+    EXPECT_TRUE(sees(picture));
+    actor.chara.remove();
+  }
+}
+
+TEST_F(BoneTest, AFightersSpriteKeepsItsOwnPaceAtAnyFrameRateAndAnEnemysFillsThePhase) {
+  const struct {
+    std::string_view name;
+    double at;
+    std::string_view frame;
+  } cases[] = {{"deckKame", 850, "deckKame_002_6729"},  // done in 800 ms, and held
+               {"deckKame", 1250, "deckKame_002_6729"},
+               {"e_okeGhost", 1000, "okeGhost_002_3032"}};
+  for (const auto& [name, at, frame] : cases) {
+    SCOPED_TRACE(at);
+    Actor actor(*this, name);
+    attack.start(actor, actor.bone, 15);
+    wait(at);
+    EXPECT_EQ(Sprite(actor.bone.part(Part::spriteBody).state()).frame().name(), frame);
+    actor.chara.remove();
   }
 }
 
@@ -133,13 +205,32 @@ TEST_F(BoneTest, AWalkGoesOnWithTheFootThatIsDueAndAWheelKeepsTurning) {
   EXPECT_NEAR(cannon.bone.part(Part::pFoot).rotation(), -60, 1e-6);
 }
 
-TEST_F(BoneTest, HoveringOutlivesAStop) {
-  Actor actor(*this, "curry");
-  actor.bone.stop();
-  wait(400);
-  EXPECT_EQ(actor.bone.y(), actor.param().bone.y - 2);
-  wait(400);
-  EXPECT_EQ(actor.bone.y(), actor.param().bone.y + 2);
+TEST_F(BoneTest, AFlyerHoversThroughAStopAndThroughItsVictoryHop) {
+  const std::pair<std::string_view, double> flyers[] = {
+      {"curry", 400}, {"suzume", 300}, {"tsukeishiF", 400}, {"zb_konbi", 400}, {"e_coffee", 400}};
+  for (const auto& [name, leg] : flyers) {
+    for (const bool isWon : {false, true}) {
+      SCOPED_TRACE(name);
+      Actor actor(*this, name);
+      isWon ? actor.bone.win(platform().random) : actor.bone.stop();
+      const Node picture = actor.bone.part(actor.bone.type().sprite ? Part::spriteBody : Part::_body);
+      const double restY = picture.toStage().y;
+      double top = restY;
+      for (const double bob : {-2, 2}) {
+        for (int i = 0; i < leg * framesPerSecond / 1000; ++i) {
+          tick();
+          top = std::min(top, picture.toStage().y);
+        }
+        EXPECT_EQ(actor.bone.y(), actor.param().bone.y + bob);
+      }
+      EXPECT_EQ(top < restY - 10, isWon);
+      actor.bone.pause();
+      const auto frozen = poseOf(actor.bone);
+      wait(1000);
+      EXPECT_EQ(poseOf(actor.bone), frozen);
+      actor.chara.remove();
+    }
+  }
 }
 
 TEST_F(BoneTest, AShakeIsRedAwayFromTheFoeAndLeavesNoTrace) {
@@ -188,9 +279,14 @@ TEST_F(BoneTest, AFortressSinksOutOfSightInTwoSeconds) {
 TEST_F(BoneTest, AnItemRidesOnTheHeadOrJustAboveTheBody) {
   const Actor headed(*this, "kappamaki");
   EXPECT_EQ(headed.bone.wear("baran").parent(), headed.bone.part(Part::headGrp));
-  const Actor headless(*this, "sunokong");
-  const Image item = headless.bone.wear("baran");
-  EXPECT_EQ(headless.bone.indexOf(item), *headless.bone.indexOf(headless.bone.part(Part::_body)) + 1);
+  for (const auto& [name, body] :
+       {std::pair("sunokong", Part::_body), std::pair("curry", Part::spriteBody)}) {
+    const Actor headless(*this, name);
+    const Image item = headless.bone.wear("baran");
+    const Group holder = headless.bone.part(body).parent();
+    EXPECT_EQ(item.parent(), holder);
+    EXPECT_EQ(holder.indexOf(item), *holder.indexOf(headless.bone.part(body)) + 1);
+  }
 }
 
 TEST_F(BoneTest, AMenuFigureStandsOnItsShadowOrFliesAboveIt) {

@@ -185,10 +185,11 @@ TEST(Cast, EveryAttackFiresEachShotOnceAndFinishesOnTime) {
 TEST(Cast, EveryoneCheersAndLeaves) {
   forEachWalker([](Sandbox& sandbox, Actor& actor, const CharaType& type) {
     actor.bone.win(sandbox.platform().random);
-    double top = actor.bone.y();
+    const auto height = [&] { return actor.bone.part(Part::lift).toStage().y - Actor::home.y; };
+    double top = height();
     for (int i = 0; i < framesPerSecond; ++i) {
       sandbox.tick();
-      top = std::min(top, actor.bone.y());
+      top = std::min(top, height());
     }
     EXPECT_LT(top, type.param.bone.y - 10);
 

@@ -153,9 +153,9 @@ class Board {
             sprite ? sprite->walkTime / static_cast<double>(sprite->walk.size()) : type.walk.time;
         return (step + frame) * (shown == Shown::outward ? 1 : 2);
       }
-      case Shown::standby: bone.attack(time, pattern); return time.standby;
-      case Shown::exec: bone.attack(time, pattern); return time.standby + time.exec;
-      case Shown::back: bone.attack(time, pattern); return time.standby + time.exec + time.back / 3;
+      case Shown::standby: bone.attack(time, 1, pattern); return time.standby;
+      case Shown::exec: bone.attack(time, 1, pattern); return time.standby + time.exec;
+      case Shown::back: bone.attack(time, 1, pattern); return time.standby + time.exec + time.back / 3;
       case Shown::win: bone.win(driver_.platform().random); return 0;
       case Shown::reverse: bone.walk_reverse(); return 0;
       case Shown::rest: break;

@@ -7,7 +7,7 @@ namespace pelloran {
 void Attack::start(Attacker& attacker, const Bone& bone, double meanFps) {
   attacker.isNowAttacking = true;
   bone.cancelTimers();
-  bone.attack(attacker.param().attackTime * (g::maxFps / meanFps), pattern_,
+  bone.attack(attacker.param().attackTime, g::maxFps / meanFps, pattern_,
               [this, &attacker, bone, meanFps](Moment moment) {
                 if (moment == Moment::exec) fire(attacker, bone, meanFps);
                 if (moment == Moment::finish) finish(attacker, bone);

@@ -30,7 +30,8 @@ class Attacker {
 
 class Attack {
  public:
-  // Every time is stretched by 30 over `meanFps`. Shots still waiting from the last attack are dropped.
+  // Every phase and delay is stretched by 30 over `meanFps`; a fighter's sprite clips are not. Shots still
+  // waiting from the last attack are dropped.
   void start(Attacker& attacker, const Bone& bone, double meanFps);
 
   AttackPattern pattern() const { return pattern_; }

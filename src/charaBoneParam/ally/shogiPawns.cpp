@@ -14,6 +14,7 @@ CharaType fu() {
                           .attack_standby = {{2}}, .attack_exec = {{2}}, .attack_back = {{1}},
                           .stills = {.walk_reverse = 3}},
       .attack = {lunge(10, -6), turn(bone, -10, 40, 0)},
+      .win = {facingTheFoe},
   };
 }
 

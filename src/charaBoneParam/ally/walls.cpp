@@ -12,6 +12,7 @@ CharaType gesoku() {
                 .HPBar = {{-26, -46}}, .attackTime = waiting,
                 .deckChara = {-4, -16}, .equipmentItemPosition = {10, 0}},
       .rig = {hidden({reverseBody, "gesoku_002_4451"}), {_body, "gesoku_001_4451"}},
+      .win = {facingTheFoe},
   };
 }
 
@@ -21,6 +22,7 @@ CharaType teiso() {
                 .HPBar = {{-26, -56}}, .attackTime = waiting,
                 .deckChara = {0, -18}, .equipmentItemPosition = {22, -4}, .isSendToBack = true},
       .rig = {hidden({reverseBody, "teiso_ura_6151"}), {_body, "teiso_6151"}},
+      .win = {facingTheFoe},
   };
 }
 

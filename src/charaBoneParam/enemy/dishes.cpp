@@ -19,7 +19,7 @@ CharaType e_salt() {
               {mFoot, "foot_2300r_2625", {20, 6}, top},
               hidden({_body_nashi, "salt_body_8843"}),
               {_body, "salt_body_futa_8843"},
-              hidden({reverseBody, "salt_body_futa_002_8843"}),
+              alphaKept(hidden({reverseBody, "salt_body_futa_002_8843"})),
               {pFoot, "foot_2300r_2625", {24, 6}, top},
               {pArm, "arm_2300r_1921", {-16, 8}, top}},
       .walk = limbSwing(12, 160, {{_body, {.y = 0}, {.y = -2}}, sway(tail, -4)}),

@@ -1,4 +1,5 @@
-// The great shogi pieces: rook, bishop and king. Each shows its other face when it turns back.
+// The great shogi pieces: rook, bishop and king. Each shows its other face when it turns back, and keeps it
+// showing from then on; the bishop's spear, once thrown, is back only when its arm recovers.
 #include "charaBoneParam/builders.h"
 
 namespace pelloran::cast {
@@ -15,8 +16,8 @@ CharaType e_hisha() {
                 .shotParam = enemyMelee({.power = 80, .blowPower = -80},
                                         {{.startY = low, .time = 600, .reach = 34}, {middle}})},
       .rig = {{mArm, "arm_0922r_3653", {-12, 2}, {0.8, 0.8}},
-              {_body, "hisha_001_3947"},
-              hidden({reverseBody, "hisha_002_3947"}),
+              alphaKept({_body, "hisha_001_3947"}),
+              alphaKept(hidden({reverseBody, "hisha_002_3947"})),
               wavingArm()},
       .walk = {160, {sway(pArm, -20)}},
       .attack = {{mArm, {.x = 2, .y = -4, .rotation = 20}, {.x = -6, .y = 2, .rotation = -70},
@@ -32,10 +33,10 @@ CharaType e_kaku() {
                 .money = 640, .item = ploverOr(30),
                 .shotParam = volley({.power = 56, .shotImgParam = look::spear},
                                     {{middle - 8, {-4.8, 0.4, 0}}})},
-      .rig = {group(mArmGrp, {-15, 0}, {thrown(mirrored({weapon, "spear_5912", {-16, -20}})),
+      .rig = {group(mArmGrp, {-15, 0}, {alphaKept(thrown(mirrored({weapon, "spear_5912", {-16, -20}}))),
                                         {unnamed, "arm_0921r_2534", {}, {0.8, 0.8}}}, 30),
-              {_body, "kaku_001_3947"},
-              hidden({reverseBody, "kaku_002_3947"}),
+              alphaKept({_body, "kaku_001_3947"}),
+              alphaKept(hidden({reverseBody, "kaku_002_3947"})),
               wavingArm()},
       .walk = {160, {sway(pArm, -20)}},
       .attack = {{mArmGrp, {.x = 2, .rotation = 40}, {.x = 0, .rotation = -50}, {.rotation = 30}}},
@@ -54,8 +55,8 @@ CharaType e_osho() {
                                      {middle, {-1, 0.05}, after(50)},
                                      {high, {-1, 0.1}}})},
       .rig = {{mArm, "arm_0903r_2732", {-26, -4}, {0.9, 0.9}},
-              {_body, "osho_001_6175"},
-              hidden({reverseBody, "osho_002_6175"}),
+              alphaKept({_body, "osho_001_6175"}),
+              alphaKept(hidden({reverseBody, "osho_002_6175"})),
               {pArm, "arm_0902r_2732", {23, -4}, {0.1, 0.9}}},
       .attack = {turn(mArm, 20, -60, 0),
                  {pArm, {.rotation = -20}, {.x = -1, .y = -2, .rotation = 60},
