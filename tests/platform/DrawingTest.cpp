@@ -9,17 +9,18 @@ namespace pelloran {
 namespace {
 
 struct Drawing : testing::Test, Sandbox {
-  // The lines of a text in size 10, each ended by "|".
+  // The lines of a text in size 10, each ended by "|", as many as the text's height holds.
   std::string lines(const char* text, double width) {
     constexpr double pitch = 13;
+    const TextLayout layout = layOut(text, {.size = 10, .width = width}, stage().state().typeface);
     std::u32string broken;
-    double lineY = 0;
-    for (const auto& glyph : layOut(text, {.size = 10, .width = width}, stage().state().typeface).glyphs) {
-      if (lineY == 0) lineY = glyph.pen.y;
+    double lineY = pitch / 2;
+    for (const auto& glyph : layout.glyphs) {
       for (; glyph.pen.y > lineY + pitch / 2; lineY += pitch) broken += U'|';
       broken += glyph.character;
     }
-    return utf8(broken + U'|');
+    for (; lineY < layout.written.bottom; lineY += pitch) broken += U'|';
+    return utf8(broken);
   }
 
   static std::string utf8(const std::u32string& text) {
@@ -71,6 +72,10 @@ TEST_F(Drawing, TextWrapsBetweenPhrases) {
       // Line breaks in the text stay where they are.
       {"新しい\nさしみタンポポ", 1000, "新しい|さしみタンポポ|"},
       {"あ\n\nい", 5, "あ||い|"},
+      {"あ\n", 1000, "あ||"},
+      // A space where a line breaks is swallowed, even the last one.
+      {"あいう えお", 30, "あいう|えお|"},
+      {"あいう ", 30, "あいう|"},
   };
   for (const auto& [text, width, expected] : cases) EXPECT_EQ(lines(text, width), expected) << text;
 }

@@ -13,7 +13,6 @@ namespace {
 
 constexpr double horizonY = 124;
 constexpr double horizonWidth = 2;
-constexpr Rgb horizonInk = Color::fromBytes(58, 42, 34);  // the near-black of the figures' own outlines
 constexpr double stripBottom = g::CH / 2;
 constexpr double stripOverlap = 10;
 
@@ -40,7 +39,7 @@ Group EarthGround(const Group& worldGrp, const Scenery& scenery, double gameWidt
   const Shape fill = ground.rect(corner, size, {.anchor = Anchor::topLeft, .tint = scenery.earthGroundColor});
   setTexture(scenery.earthGroundTexture == EarthGroundTexture::floor_brown ? "floor_brown" : "shiwa", fill);
   ground.image(sheet::world["earthGrad_24098"], corner, {.size = size, .anchor = Anchor::topLeft});
-  ground.line(corner, {gameWidth, horizonY}, horizonWidth, horizonInk);
+  ground.line(corner, {gameWidth, horizonY}, horizonWidth, Color::black);
   if (scenery.wood) plantStrips(ground, scenery, gameWidth);
   return ground;
 }

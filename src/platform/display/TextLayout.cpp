@@ -158,7 +158,8 @@ std::vector<Line> breakLines(const std::u32string& text, const std::vector<doubl
                                                                                : upToAny;
       lines.push_back(isEmpty(upToBreak) ? line : upToBreak);
       i = lines.back().end;
-      if (text[i] == ' ') ++i;
+      // The space a line breaks at is swallowed; when it ends the text, no line is left to start.
+      if (text[i] == ' ' && ++i == text.size()) return lines;
     }
     upToGood = upToFair = upToAny = line = {i, i, 0};
   }
